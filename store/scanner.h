@@ -1,0 +1,40 @@
+// The character scanner of every text input file that is read by key letters
+// ("control", "result", "interpol", "timei", "bedrough", "innflow", "porosity",
+// "loggfil.pre", ...). It keeps scanf semantics: a value that does not convert
+// leaves its variable unchanged and the scan goes on at the character that
+// stopped it. The scan ends at the end of the file or when the character
+// budget is spent; characters consumed by values do not count against it.
+#pragma once
+
+#include <cstdio>
+
+class Scanner {
+ public:
+  // budget: characters next() may read; negative means no limit.
+  Scanner(FILE *file, long budget) : file_(file), budget_(budget) {}
+
+  // The next character of the scan, or EOF at the end of the file or budget.
+  int next();
+
+  // Values after optional white space, as fscanf converts them; false (and
+  // the variable unchanged) when the text there does not convert.
+  bool readInt(int &value);
+  bool readLong(long &value);
+  bool readDouble(double &value);
+  // The next character that is not white space.
+  bool readChar(char &value);
+  // The next character as it comes (white space included), not counted.
+  int raw();
+  // Puts back the last character (as ungetc); it is not counted again.
+  void unget(int c);
+
+  long used() const { return used_; }
+  bool spent() const { return budget_ >= 0 && used_ >= budget_; }
+  FILE *file() const { return file_; }
+
+ private:
+  FILE *file_;
+  long budget_;
+  long used_ = 0;
+  bool returned_ = false;  // the last character was put back by unget
+};

@@ -1,0 +1,40 @@
+#include "store/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fixture.h"
+
+namespace {
+
+class ScannerTest : public InTempDir {};
+
+TEST_F(ScannerTest, ScanfSemanticsAndBudget) {
+  writeFile("in", "ab G 1 4 x 2.5e1\r\n7");
+  FILE *fp = std::fopen("in", "r");
+  Scanner s(fp, 4);
+  EXPECT_EQ(s.next(), 'a');
+  EXPECT_EQ(s.next(), 'b');
+  EXPECT_EQ(s.next(), ' ');
+  EXPECT_EQ(s.next(), 'G');
+  int n = -1, m = -1;
+  ASSERT_TRUE(s.readInt(n));
+  ASSERT_TRUE(s.readInt(m));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(m, 4);
+  int keep = 99;
+  EXPECT_FALSE(s.readInt(keep));  // "x" does not convert and stays
+  EXPECT_EQ(keep, 99);
+  char c = 0;
+  ASSERT_TRUE(s.readChar(c));
+  EXPECT_EQ(c, 'x');
+  double d = 0;
+  ASSERT_TRUE(s.readDouble(d));
+  EXPECT_EQ(d, 25.0);
+  ASSERT_TRUE(s.readInt(n));  // CR LF is white space
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(s.used(), 4);
+  EXPECT_EQ(s.next(), EOF);  // the budget is spent
+  std::fclose(fp);
+}
+
+}  // namespace
