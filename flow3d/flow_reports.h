@@ -1,0 +1,28 @@
+// Reports of the flow driver: which iterations log, the time-series file
+// "timeo", the debug dump of single cells, the specific-energy line and the
+// force log "forcelog".
+#pragma once
+
+// FlagPrint for the current Iter: 0 when this outer iteration reports.
+void setFlagPrint();
+
+// Empties "timeo" (exit -3 when it cannot be created).
+void emptyTimeo();
+
+// Appends one "timeo" line when Iter is a multiple of PrintIterTime and stime
+// has reached the first record's time. withTemp: the letter t (temperature) is
+// known to the calling driver. Shared by the flow, sediment and quality drivers.
+void writeTimeoLine(bool withTemp);
+
+// The record of TimePrint whose items a "timeo" line holds at the current
+// stime: the first whose time is below stime, else the last.
+int timeoRecord();
+
+// Debug dump of every DebugDump record of the current Equation into "boogie".
+void writeDebugDump();
+
+// "Specifice energy for section %d = %e" of cross-section SpecEnergy.
+void writeSpecificEnergy();
+
+// Pressure forces on the OutBlock boxes into "forcelog".
+void writeForceLog();
