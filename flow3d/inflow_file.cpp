@@ -9,7 +9,8 @@
 void skipWhiteSpace(Scanner &scan) {
   int c = scan.raw();
   while (c != EOF && std::isspace(c)) c = scan.raw();
-  scan.unget(c);
+  // Back into the file as fscanf leaves it: the scan counts it when it comes.
+  if (c != EOF) std::ungetc(c, scan.file());
 }
 
 void readInflowFile(FILE *log) {
