@@ -10,11 +10,8 @@
 
 namespace {
 
-double printedE(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%e", v);
-  return std::strtod(text, nullptr);
-}
+// The value a concentration holds after a "%e" round trip.
+double printedE(double v) { return printedAs("%e", v); }
 
 class ConcFiles : public StoreCase {
  protected:

@@ -12,11 +12,7 @@
 namespace {
 
 // The value a field holds after a "%14.8e" round trip.
-double printed(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%14.8e", v);
-  return std::strtod(text, nullptr);
-}
+double printed(double v) { return printedAs("%14.8e", v); }
 
 class ResultFile : public StoreCase {
  protected:

@@ -4,11 +4,19 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "store/model.h"
 #include "tests/support/fixture.h"
+
+// The value a number has after it was printed with format and read back.
+inline double printedAs(const char *format, double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, v);
+  return std::strtod(text, nullptr);
+}
 
 class StoreCase : public InTempDir {
  protected:
