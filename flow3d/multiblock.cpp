@@ -28,20 +28,68 @@ namespace {
   fatal(log, kExitInput);
 }
 
-// The joint must lie inside the grid and its rows must meet inner columns
+// True when joint l lies inside the grid and its rows meet inner columns
 // 2..xnumber; the control reader bounds the offset by xnumber only.
-void checkJoint(FILE *log, int l) {
-  const int c = MBSkjot[l] + 1;
-  const int first = MBStart[l] < 0 ? -MBStart[l] : MBStart[l];
-  const int last = first + ynumber - 2;
-  if (c < 2 || c > xnumber || first < 2 || last > xnumber)
-    mapError(log,
-             "Error in multi-block joint %d: cross-section %d, columns %d to %d, "
-             "outside 2..%d\n",
-             l, c, first, last, xnumber);
+bool jointInside(int l, int &c, int &first, int &last) {
+  c = MBSkjot[l] + 1;
+  first = MBStart[l] < 0 ? -MBStart[l] : MBStart[l];
+  last = first + ynumber - 2;
+  return c >= 2 && c <= xnumber && first >= 2 && last <= xnumber;
+}
+
+void clearMaps() {
+  for (int i = 2; i <= xnumber; ++i) {
+    Pj1MultiBlock[i][0] = Pj1MultiBlock[i][1] = 0;
+    Pj2MultiBlock[i][0] = Pj2MultiBlock[i][1] = 0;
+    for (int j = 2; j <= ynumber; ++j) {
+      Pi1MultiBlock[i][j][0] = Pi1MultiBlock[i][j][1] = Pi1MultiBlock[i][j][2] = 0;
+      MutBlock[i][j] = 1;
+    }
+  }
+}
+
+// Attaches the rows of joint l's cross-section to their bank columns.
+void attachJoint(int l) {
+  const int y = ynumber, c = MBSkjot[l] + 1;
+  for (int q = 2; q <= y; ++q) {
+    int *cell = Pi1MultiBlock[c][q];
+    if (MBStart[l] < 0) {
+      const int n = (y - 2 - MBStart[l]) - (q - 2);
+      cell[0] = n;
+      cell[1] = y;
+      cell[2] = y - 1;
+      Pj2MultiBlock[n][0] = c;
+      Pj2MultiBlock[n][1] = q;
+    } else {
+      const int n = q + MBStart[l] - 2;
+      cell[0] = n;
+      cell[1] = 2;
+      cell[2] = 3;
+      Pj1MultiBlock[n][0] = c;
+      Pj1MultiBlock[n][1] = q;
+    }
+  }
+}
+
+void markJointColumns() {
+  for (int i = 2; i <= xnumber; ++i) {
+    if (Pj1MultiBlock[i][0] != 0) MutBlock[i][2] = 0;
+    if (Pj2MultiBlock[i][0] != 0) MutBlock[i][ynumber] = 0;
+    for (int j = 2; j <= ynumber; ++j)
+      if (Pi1MultiBlock[i][j][0] != 0) MutBlock[i][j] = 0;
+  }
 }
 
 }  // namespace
+
+void buildJointMaps() {
+  clearMaps();
+  for (int l = 1; l <= MBNo; ++l) {
+    int c, first, last;
+    if (jointInside(l, c, first, last)) attachJoint(l);
+  }
+  markJointColumns();
+}
 
 void MultiBlockInit() {
   // Without a log the maps are still built: smetric and the flow routines
@@ -52,48 +100,21 @@ void MultiBlockInit() {
 
   if (MBNo < 1 && log != nullptr) std::fprintf(log, "Multi-block initiation of %d blocks\n", MBNo);
 
-  for (int i = 2; i <= x; ++i) {
-    Pj1MultiBlock[i][0] = Pj1MultiBlock[i][1] = 0;
-    Pj2MultiBlock[i][0] = Pj2MultiBlock[i][1] = 0;
-    for (int j = 2; j <= y; ++j) {
-      Pi1MultiBlock[i][j][0] = Pi1MultiBlock[i][j][1] = Pi1MultiBlock[i][j][2] = 0;
-      MutBlock[i][j] = 1;
-    }
-  }
+  clearMaps();
   if (MBNo < 1) {
     if (log != nullptr) std::fclose(log);
     return;
   }
-
   for (int l = 1; l <= MBNo; ++l) {
-    checkJoint(log, l);
-    const int c = MBSkjot[l] + 1;
-    for (int q = 2; q <= y; ++q) {
-      int *cell = Pi1MultiBlock[c][q];
-      if (MBStart[l] < 0) {
-        const int n = (y - 2 - MBStart[l]) - (q - 2);
-        cell[0] = n;
-        cell[1] = y;
-        cell[2] = y - 1;
-        Pj2MultiBlock[n][0] = c;
-        Pj2MultiBlock[n][1] = q;
-      } else {
-        const int n = q + MBStart[l] - 2;
-        cell[0] = n;
-        cell[1] = 2;
-        cell[2] = 3;
-        Pj1MultiBlock[n][0] = c;
-        Pj1MultiBlock[n][1] = q;
-      }
-    }
+    int c, first, last;
+    if (!jointInside(l, c, first, last))
+      mapError(log,
+               "Error in multi-block joint %d: cross-section %d, columns %d to %d, "
+               "outside 2..%d\n",
+               l, c, first, last, xnumber);
+    attachJoint(l);
   }
-
-  for (int i = 2; i <= x; ++i) {
-    if (Pj1MultiBlock[i][0] != 0) MutBlock[i][2] = 0;
-    if (Pj2MultiBlock[i][0] != 0) MutBlock[i][y] = 0;
-    for (int j = 2; j <= y; ++j)
-      if (Pi1MultiBlock[i][j][0] != 0) MutBlock[i][j] = 0;
-  }
+  markJointColumns();
 
   // Every bank column must point at a joint cell that points back at it.
   for (int n = 2; n <= x; ++n) {

@@ -6,3 +6,8 @@
 // joints (MBNo, MBSkjot, MBStart), checks them and reports them in "boogie".
 // Ends the process with exit code 1 on inconsistent maps.
 void MultiBlockInit();
+
+// Fills the three maps from the joints without checks or report, leaving out
+// joints that MultiBlockInit would refuse. For routines that need the maps
+// before MultiBlockInit has run at set-up (the bed-change restart).
+void buildJointMaps();

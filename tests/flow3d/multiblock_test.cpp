@@ -7,6 +7,7 @@
 #include "flow3d/multiblock.h"
 #include "flow3d/smetric.h"
 #include "store/model.h"
+#include "tests/support/channel.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -26,24 +27,7 @@ class MultiBlock : public InTempDir {
     MBNo = 0;
     InTempDir::TearDown();
   }
-  // bank 2: the side block leaves the bank y = 0 towards -y;
-  // bank ynumber: it leaves the bank y = 3 towards +y.
-  void buildGrid(bool bankTwo) {
-    for (int i = 1; i <= 8; ++i)
-      for (int j = 1; j <= 4; ++j) {
-        if (i <= 5) {
-          xval[i][j] = i - 1;
-          yval[i][j] = j - 1;
-        } else if (bankTwo) {
-          xval[i][j] = j - 1;
-          yval[i][j] = -(i - 5);
-        } else {
-          xval[i][j] = 4 - j;
-          yval[i][j] = 3 + (i - 5);
-        }
-        for (int k = 0; k <= 4; ++k) zval[i][j][k] = k <= 1 ? 0.0 : 0.5 * (k - 1);
-      }
-  }
+  void buildGrid(bool bankTwo) { fillSideBlockNodes(5, bankTwo); }
 };
 
 TEST_F(MultiBlock, SingleBlockClearsTheMapsAndSaysSo) {
