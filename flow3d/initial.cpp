@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "flow3d/metric.h"
 #include "sediment/bed_logg.h"
