@@ -2,7 +2,9 @@
 // the other first neighbours (and, with second-order upwind, all six second
 // neighbours) go to the right-hand side with their current values. Lines are
 // solved forwards and then backwards over the other index, the backward pass
-// starting one line short of the last.
+// starting one line short of the last. On a joint cross-section the i-lines
+// are cut: its i-1 neighbour across the joint is read like the other
+// off-line neighbours.
 #include "flow3d/tdma.h"
 
 #include "flow3d/joint_rows.h"
@@ -24,8 +26,8 @@ enum class Line { I, J, K };
 template <Line L>
 double rhs(const Setup &s, const ColumnRows &r, int i, int j, int k) {
   double b = source[i][j][k];
-  if constexpr (L != Line::I) b += an[i][j][k] * r.jp1[k] + as[i][j][k] * r.jm1[k];
-  if constexpr (L != Line::J) b += aw[i][j][k] * r.ip1[k] + ae[i][j][k] * r.im1[k];
+  if constexpr (L != Line::J) b += an[i][j][k] * r.jp1[k] + as[i][j][k] * r.jm1[k];
+  if constexpr (L != Line::I) b += aw[i][j][k] * r.ip1[k] + ae[i][j][k] * r.im1[k];
   if constexpr (L != Line::K) b += wat[i][j][k] * r.own[k + 1] + wab[i][j][k] * r.own[k - 1];
   if (s.second)
     b += aee[i][j][k] * r.im2[k] + aww[i][j][k] * r.ip2[k] + ass[i][j][k] * r.jm2[k] +
@@ -45,9 +47,19 @@ void lineI(const Setup &s, int j, int k) {
   const int n = xnumber;
   pt[1] = 0.0;
   qt[1] = f[1][j][k];
-  for (int i = 2; i <= n; ++i)
-    eliminate(i, ae[i][j][k], aw[i][j][k], wap[i][j][k],
-              rhs<Line::I>(s, columnRows(f, i, j, s.joints), i, j, k));
+  for (int i = 2; i <= n; ++i) {
+    const ColumnRows r = columnRows(f, i, j, s.joints);
+    double b = rhs<Line::I>(s, r, i, j, k);
+    double aM = ae[i][j][k];
+    // A joint cross-section's i-1 neighbour is the main-block bank cell, not
+    // the cell before it on the line: the line is cut there and that
+    // neighbour goes to the right-hand side.
+    if (s.joints && Pi1MultiBlock[i][j][0] != 0) {
+      b += aM * r.im1[k];
+      aM = 0.0;
+    }
+    eliminate(i, aM, aw[i][j][k], wap[i][j][k], b);
+  }
   double next = f[n + 1][j][k];
   for (int i = n; i >= 2; --i) next = f[i][j][k] = next * pt[i] + qt[i];
 }
