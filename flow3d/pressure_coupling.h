@@ -34,3 +34,40 @@ inline bool jointFrontFace(int i) {
     if (MBSkjot[b] == i) return true;
   return false;
 }
+
+// One-cell differences of a pressure-like field p (Pa) over cell (i, j, k):
+// forward at a low wall or the first cell, backward at a high wall or the
+// last cell, central elsewhere.
+inline double oneCellDiff(double lo, double mid, double hi, int wall, bool first, bool last) {
+  if (wall == 1 || first) return hi - mid;
+  if (wall == -1 || last) return mid - lo;
+  return 0.5 * (hi - lo);
+}
+
+// The i difference on grids with joints: also backward on the cross-section
+// before a joint; on a joint cross-section, (n, s) = the main-block cell
+// across the joint (n = 0: none) stands in for i-1.
+inline double jointDiffI(double ***p, int i, int j, int k, int n, int s) {
+  const int w = WallI[i][j][k];
+  if (w == 1 || i == 2) return p[i + 1][j][k] - p[i][j][k];
+  if (w == -1 || i == xnumber || ISkjotMB[i] == 1) return p[i][j][k] - p[i - 1][j][k];
+  if (n != 0 && (s == 2 || s == ynumber)) return 0.5 * (p[i + 1][j][k] - p[n][s][k]);
+  return 0.5 * (p[i + 1][j][k] - p[i - 1][j][k]);
+}
+
+// The j difference on grids with joints: at a bank row, (c, q) = the joint
+// cell attached there (c = 0: none) stands in for the neighbour beyond the bank.
+inline double jointDiffJ(double ***p, int i, int j, int k, int c, int q) {
+  const int w = WallJ[i][j][k];
+  if (w == 1) return p[i][j + 1][k] - p[i][j][k];
+  if (w == -1) return p[i][j][k] - p[i][j - 1][k];
+  if (j == 2 && c != 0) return 0.5 * (p[i][j + 1][k] - p[c][q][k]);
+  if (j == ynumber && c != 0) return 0.5 * (p[c][q][k] - p[i][j - 1][k]);
+  return oneCellDiff(p[i][j - 1][k], p[i][j][k], p[i][j + 1][k], 0, j == 2, j == ynumber);
+}
+
+// The k difference, the last cell being `kLast`.
+inline double oneCellDiffK(double ***p, int i, int j, int k, int kLast) {
+  return oneCellDiff(p[i][j][k - 1], p[i][j][k], p[i][j][k + 1], WallK[i][j][k], k == 2,
+                     k == kLast);
+}

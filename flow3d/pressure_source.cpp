@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "flow3d/pressure_coupling.h"
 #include "store/model.h"
 
 namespace {
@@ -162,42 +163,8 @@ Diffs singleBlock(Kind kind, int i, int j, int k, double ratio) {
 // (sa, sb): side joint cell of the column's bank row, sa = 0 for none;
 // (n, m): the main-block cell standing in for i-1, n = 0 for none.
 Diffs jointBlock(int i, int j, int k, int sa, int sb, int n, int m) {
-  double ***p = Pres;
-  const int nx = xnumber, ny = ynumber, nz = znumber;
-  const int wi = WallI[i][j][k], wj = WallJ[i][j][k], wk = WallK[i][j][k];
-  Diffs d{};
-
-  if (wi == 1 || i == 2)
-    d.x = p[i + 1][j][k] - p[i][j][k];
-  else if (wi == -1 || i == nx || ISkjotMB[i] == 1)
-    d.x = p[i][j][k] - p[i - 1][j][k];
-  else if (n != 0 && (m == ny || m == 2))
-    d.x = 0.5 * (p[i + 1][j][k] - p[n][m][k]);
-  else
-    d.x = 0.5 * (p[i + 1][j][k] - p[i - 1][j][k]);
-
-  if (wj == 1)
-    d.y = p[i][j + 1][k] - p[i][j][k];
-  else if (wj == -1)
-    d.y = p[i][j][k] - p[i][j - 1][k];
-  else if (j == 2 && sa != 0)
-    d.y = 0.5 * (p[i][j + 1][k] - p[sa][sb][k]);
-  else if (j == ny && sa != 0)
-    d.y = 0.5 * (p[sa][sb][k] - p[i][j - 1][k]);
-  else if (j == 2)
-    d.y = p[i][j + 1][k] - p[i][j][k];
-  else if (j == ny)
-    d.y = p[i][j][k] - p[i][j - 1][k];
-  else
-    d.y = 0.5 * (p[i][j + 1][k] - p[i][j - 1][k]);
-
-  if (wk == 1 || k == 2)
-    d.z = p[i][j][k + 1] - p[i][j][k];
-  else if (wk == -1 || k == nz)
-    d.z = p[i][j][k] - p[i][j][k - 1];
-  else
-    d.z = 0.5 * (p[i][j][k + 1] - p[i][j][k - 1]);
-  return d;
+  return {jointDiffI(Pres, i, j, k, n, m), jointDiffJ(Pres, i, j, k, sa, sb),
+          oneCellDiffK(Pres, i, j, k, znumber)};
 }
 
 // Force of the single-block variants: the differences times the summed area

@@ -103,21 +103,12 @@ struct Gradient {
   double i, j, k;
 };
 
-// First order at walls and line ends, central elsewhere; `high` is the last
-// cell of the line (or a wall above it) where the backward difference is taken.
-double plainDiff(double lo, double mid, double hi, int wall, bool first, bool last) {
-  if (wall == 1 || first) return hi - mid;
-  if (wall == -1 || last) return mid - lo;
-  return 0.5 * (hi - lo);
-}
-
 Gradient plainGradient(double ***p, int i, int j, int k, int kTop) {
-  return {plainDiff(p[i - 1][j][k], p[i][j][k], p[i + 1][j][k], WallI[i][j][k], i == 2,
-                    i == xnumber),
-          plainDiff(p[i][j - 1][k], p[i][j][k], p[i][j + 1][k], WallJ[i][j][k], j == 2,
-                    j == ynumber),
-          plainDiff(p[i][j][k - 1], p[i][j][k], p[i][j][k + 1], WallK[i][j][k], k == 2,
-                    k == kTop)};
+  return {oneCellDiff(p[i - 1][j][k], p[i][j][k], p[i + 1][j][k], WallI[i][j][k], i == 2,
+                      i == xnumber),
+          oneCellDiff(p[i][j - 1][k], p[i][j][k], p[i][j + 1][k], WallJ[i][j][k], j == 2,
+                      j == ynumber),
+          oneCellDiffK(p, i, j, k, kTop)};
 }
 
 // Second-order one-sided differences at the low end (from m, m+1, m+2) and the
@@ -140,47 +131,19 @@ Gradient secondGradient(double ***p, int i, int j, int k, int kTop) {
   return g;
 }
 
-// Joint variant: the i-1 and bank neighbours across joints.
+// Joint variant: the i-1 and bank neighbours across joints; the upper end
+// of the k differences is the top cell, whatever the surface mode.
 Gradient jointGradient(double ***p, int i, int j, int k) {
-  const int nx = xnumber, ny = ynumber;
-  const int wi = WallI[i][j][k], wj = WallJ[i][j][k];
-  const int n = Pi1MultiBlock[i][j][0], s = Pi1MultiBlock[i][j][1];
   int c = 0, q = 0;
   if (j == 2) {
     c = Pj1MultiBlock[i][0];
     q = Pj1MultiBlock[i][1];
-  } else if (j == ny) {
+  } else if (j == ynumber) {
     c = Pj2MultiBlock[i][0];
     q = Pj2MultiBlock[i][1];
   }
-  Gradient g{};
-  if (wi == 1 || i == 2)
-    g.i = p[i + 1][j][k] - p[i][j][k];
-  else if (wi == -1 || i == nx || ISkjotMB[i] == 1)
-    g.i = p[i][j][k] - p[i - 1][j][k];
-  else if (n != 0)
-    g.i = 0.5 * (p[i + 1][j][k] - p[n][s][k]);
-  else
-    g.i = 0.5 * (p[i + 1][j][k] - p[i - 1][j][k]);
-
-  if (wj == 1)
-    g.j = p[i][j + 1][k] - p[i][j][k];
-  else if (wj == -1)
-    g.j = p[i][j][k] - p[i][j - 1][k];
-  else if (j == 2 && c != 0)
-    g.j = 0.5 * (p[i][j + 1][k] - p[c][q][k]);
-  else if (j == ny && c != 0)
-    g.j = 0.5 * (p[c][q][k] - p[i][j - 1][k]);
-  else if (j == 2)
-    g.j = p[i][j + 1][k] - p[i][j][k];
-  else if (j == ny)
-    g.j = p[i][j][k] - p[i][j - 1][k];
-  else
-    g.j = 0.5 * (p[i][j + 1][k] - p[i][j - 1][k]);
-
-  g.k = plainDiff(p[i][j][k - 1], p[i][j][k], p[i][j][k + 1], WallK[i][j][k], k == 2,
-                  k == znumber);
-  return g;
+  return {jointDiffI(p, i, j, k, Pi1MultiBlock[i][j][0], Pi1MultiBlock[i][j][1]),
+          jointDiffJ(p, i, j, k, c, q), oneCellDiffK(p, i, j, k, znumber)};
 }
 
 // Cell (i, j, k) lies above the moving bed: the mean of its four upper

@@ -28,12 +28,7 @@ class PressureTest : public InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
-    for (int &s : sou) s = 0;
-    TimeStep = 1e-20;
-    SedimentScheme = 0;
-    simple = 'Y';
-    RelaxRhieChow = 1.0;
-    MBNo = 0;
+    plainSolverOptions();
     IONo = 0;
     OutBlockNo = 0;
     FlagTFS = 0;
@@ -42,7 +37,6 @@ class PressureTest : public InTempDir {
     FlagFlowDirCor = 0;
     relaxPressure = 0.8;
     GaussIter = 10;
-    FlagUnderflow = 0;
   }
   void TearDown() override {
     FreeArrays();

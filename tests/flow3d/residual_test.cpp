@@ -20,12 +20,7 @@ class Equations : public InTempDir {
   void SetUp() override {
     InTempDir::SetUp();
     resetStore(5, 4, 4, 1);
-    for (int &s : sou) s = 0;
-    TimeStep = 1e-20;
-    SedimentScheme = 0;
-    simple = 'Y';
-    RelaxRhieChow = 1.0;
-    MBNo = 0;
+    plainSolverOptions();
     ASSERT_EQ(qzalloc(), 0);
     Equation = 5;
     NormResidual[5] = 2.0;

@@ -30,16 +30,10 @@ class Solvers : public InTempDir {
   // second-neighbour arrays too. f is its own block throughout.
   void allocate(int x, int y, int z, bool second) {
     resetStore(x, y, z, 1);
-    for (int &s : sou) s = 0;
+    plainSolverOptions();
     sou[5] = second ? 1 : 0;
-    TimeStep = 1e-20;
-    SedimentScheme = 0;
-    simple = 'Y';
-    RelaxRhieChow = 1.0;
-    MBNo = 0;
     ASSERT_EQ(qzalloc(), 0);
     Equation = 5;
-    FlagUnderflow = 0;
     GaussIter = 10;
   }
 };
