@@ -1,7 +1,7 @@
-// Time of the point and line solvers per cell on a channel-sized grid.
-// "ns_per_cell" is the time of one sweep (one forward or one backward pass of
-// the point solver; one of the three line families of the line solver,
-// counted as a third of a call) divided by the inner cells.
+// Time of the point and line solvers per cell on channel-sized grids.
+// "s_per_cell" is the time of one sweep divided by the inner cells: a sweep
+// is one forward or one backward pass of the point solver, or one of the
+// three line families of a line-solver call.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -63,8 +63,8 @@ void pointSolver(benchmark::State &state) {
     WaterGaussSeidel();
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_cell"] = benchmark::Counter(
-      2.0 * innerCells(x, y, z) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+  state.counters["s_per_cell"] = benchmark::Counter(
+      2.0 * innerCells(x, y, z), benchmark::Counter::kIsIterationInvariantRate |
                                             benchmark::Counter::kInvert);
 }
 
@@ -75,8 +75,8 @@ void lineSolver(benchmark::State &state) {
     WaterTDMA();
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_cell"] = benchmark::Counter(
-      3.0 * innerCells(x, y, z) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+  state.counters["s_per_cell"] = benchmark::Counter(
+      3.0 * innerCells(x, y, z), benchmark::Counter::kIsIterationInvariantRate |
                                             benchmark::Counter::kInvert);
 }
 
