@@ -91,7 +91,8 @@ void lineK(const Setup &s, int i, int j) {
 }  // namespace
 
 int WaterTDMA() {
-  const Setup s{MBNo != 0, secondOrderActive()};
+  // The line solver takes the second-order terms only for sou 1.
+  const Setup s{MBNo != 0, sou[Equation] == 1 && aee != nullptr};
   const int nx = xnumber, ny = ynumber, nz = znumber;
   for (int k = 2; k <= nz; ++k) {
     for (int j = 2; j <= ny; ++j) lineI(s, j, k);
