@@ -39,3 +39,21 @@ bool buildChannel(const ChannelShape &s) {
   smetric();
   return true;
 }
+
+void fillSideBlockNodes(int m, bool bankTwo) {
+  for (int i = 1; i <= xnumber; ++i)
+    for (int j = 1; j <= ynumber; ++j) {
+      if (i <= m) {
+        xval[i][j] = i - 1;
+        yval[i][j] = j - 1;
+      } else if (bankTwo) {
+        xval[i][j] = j - 1;
+        yval[i][j] = -(i - m);
+      } else {
+        xval[i][j] = ynumber - j;
+        yval[i][j] = (ynumber - 1) + (i - m);
+      }
+      for (int k = 0; k <= znumber; ++k) zval[i][j][k] = k <= 1 ? 0.0 : 0.5 * (k - 1);
+      Surfaces[3][i][j] = -10000.0;
+    }
+}

@@ -20,3 +20,10 @@ bool buildChannel(const ChannelShape &shape = {});
 
 // Only the node coordinates of buildChannel (no allocation, no metric).
 void fillChannelNodes(const ChannelShape &shape);
+
+// A main block on grid lines 1..mainLines along x (rows at y = j-1, 1 m
+// squares) and a side block on the lines after it, leaving the bank y = 0
+// towards -y (bankTwo, joined with MBStart 2) or the bank y = ynumber-1
+// towards +y (joined with MBStart -2), its first line one metre off the bank.
+// Levels: bed 0, 0.5 m per level. No allocation, no metric.
+void fillSideBlockNodes(int mainLines, bool bankTwo);
