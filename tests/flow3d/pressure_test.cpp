@@ -16,6 +16,7 @@
 #include "flow3d/simple_corrections.h"
 #include "flow3d/smetric.h"
 #include "store/model.h"
+#include "tests/flow3d/flow_channel.h"
 #include "tests/flow3d/system_support.h"
 #include "tests/support/channel.h"
 #include "tests/support/fixture.h"
@@ -24,30 +25,20 @@ namespace {
 
 constexpr double kRhoG = 9810.0;  // water density times g, N/m3
 
-class PressureTest : public InTempDir {
+class PressureTest : public FlowChannel {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
-    plainSolverOptions();
-    IONo = 0;
-    OutBlockNo = 0;
-    FlagTFS = 0;
-    FlagTSC = 0;
+    FlowChannel::SetUp();
     FlagPresGrad = 1;
     FlagFlowDirCor = 0;
+    FlagUnderflow = 0;
     relaxPressure = 0.8;
     GaussIter = 10;
   }
-  void TearDown() override {
-    FreeArrays();
-    MBNo = 0;
-    InTempDir::TearDown();
-  }
-  // A channel of x by y by z grid lines; with `skew` the plan grid is sheared
-  // so that the i- and j-faces are not aligned with the axes.
+  // A channel of x by y by z grid lines, every cell open; with `skew` the
+  // plan grid is sheared so that the i- and j-faces are not aligned with the axes.
   void channel(int x, int y, int z, const ChannelShape &shape, double skew = 0.0) {
-    resetStore(x, y, z, 1);
-    ASSERT_TRUE(buildChannel(shape));
+    FlowChannel::channel(x, y, z, shape);
     if (skew != 0.0) {
       for (int i = 1; i <= x; ++i)
         for (int j = 1; j <= y; ++j) xval[i][j] += skew * yval[i][j] + 0.1 * skew * j * j;
@@ -61,9 +52,7 @@ class PressureTest : public InTempDir {
       }
   }
   static void clear(double ***a) {
-    for (int i = 0; i < xnumber + 2; ++i)
-      for (int j = 0; j < ynumber + 2; ++j)
-        for (int k = 0; k < znumber + 2; ++k) a[i][j][k] = 0.0;
+    fillCells(a, [](int, int, int) { return 0.0; });
   }
   // Centre level of cell (i, j, k) from its eight nodes, m.
   static double centre(int i, int j, int k) {
