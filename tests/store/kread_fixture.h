@@ -64,5 +64,15 @@ class KreadTest : public InTempDir {
   }
 };
 
+// The same text with every line ending in CR LF.
+inline std::string withCrLfLines(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 // A refusal in the first pass: the log holds the header and the message only.
 inline std::string firstPassLog(const std::string &message) { return kLogHeader + message; }

@@ -298,15 +298,6 @@ std::string snapshot() {
   return s.str();
 }
 
-std::string withCrLf(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 TEST_F(KreadRead, CrLfFileReadsAsLfFile) {
   writeFile("control", kEverySet);
   kread();
@@ -316,7 +307,7 @@ TEST_F(KreadRead, CrLfFileReadsAsLfFile) {
   std::memset(Title, 0, sizeof Title);
   std::memset(run, 0, sizeof run);
   std::memset(options, 0, sizeof options);
-  writeFile("control", withCrLf(kEverySet));
+  writeFile("control", withCrLfLines(kEverySet));
   kread();
   EXPECT_EQ(snapshot(), lf);
   EXPECT_EQ(readFile("boogie"), lfLog);
