@@ -40,12 +40,16 @@ FILE *openControl(FILE *log) {
   setStatus(mc_program, " In kread         ");
   std::fputs(" Multi-block version of TORVU \n", log);
   std::fputs(" In kread \n\n", log);
+  return control;
+}
+
+// The store's arrays, once made, keep the grid sizes they were made with.
+void rememberArrays() {
   kreadsets::startSizes[0] = xnumber;
   kreadsets::startSizes[1] = ynumber;
   kreadsets::startSizes[2] = znumber;
   kreadsets::startSizes[3] = lnumber;
   kreadsets::arraysExisted = xval != nullptr;
-  return control;
 }
 
 void setFlowDefaults() {
@@ -254,6 +258,7 @@ void readFirstPass(FILE *control, FILE *log) {
 void kread() {
   FILE *log = openFreshLog();
   FILE *control = openControl(log);
+  rememberArrays();
   setDefaults();
   readFirstPass(control, log);
   log = kreadsets::checkAndAllocate(control, log);
