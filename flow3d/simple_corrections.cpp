@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "flow3d/blocked_boxes.h"
 #include "flow3d/pressure_coupling.h"
 #include "store/model.h"
 
@@ -194,8 +195,9 @@ void zeroCellFluxes(int i, int j, int k) {
 }
 
 void blockedCells() {
-  for (int n = 1; n <= OutBlockNo; ++n) {
+  for (int n = 1; n <= outBlockCount(); ++n) {
     const OutBlockRecord &b = OutBlock[n];
+    if (!outBlockInGrid(b)) continue;
     for (int i = b.i1; i <= b.i2; ++i)
       for (int j = b.j1; j <= b.j2; ++j)
         for (int k = b.k1; k <= b.k2; ++k) {
