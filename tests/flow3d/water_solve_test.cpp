@@ -1,0 +1,143 @@
+#include "flow3d/water_solve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "flow3d/initial.h"
+#include "flow3d/multiblock.h"
+#include "flow3d/smetric.h"
+#include "flow3d/startup.h"
+#include "store/kread.h"
+#include "store/model.h"
+#include "tests/support/channel.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+// A straight open channel of 100 m x 10 m, 20 x 10 x 5 cells, 5 m3/s at a
+// downstream level of 1 m, set up as the program's set-up does.
+class ChannelFlow : public InTempDir {
+ protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    resetStore(4, 4, 4);
+  }
+  void TearDown() override {
+    FreeArrays();
+    InTempDir::TearDown();
+  }
+  void setUp(const std::string &extra) {
+    writeFile("control",
+              "T test channel\n"
+              "G 1 21 11 6 1\n"
+              "G 3 0 20 40 60 80 100\n"
+              "W 1 40.0 5.0 1.0\n"
+              "W 2 3 1 11 21\n"
+              "K 2 0 1\n"
+              "S 1 0.0002 0.02\n" +
+                  extra);
+    kread();
+    ChannelShape shape;
+    shape.slope = 0.0005;
+    shape.bedInlet = 0.05;
+    ASSERT_TRUE(buildChannel(shape));
+    initial();
+    MultiBlockInit();
+    smetric();
+    startup();
+    gFlagFlow = 1;
+  }
+  // Largest mass imbalance of an inner cell relative to the throughflow.
+  static double worstImbalance() {
+    double worst = 0.0;
+    for (int i = 2; i <= xnumber; ++i)
+      for (int j = 2; j <= ynumber; ++j)
+        for (int k = 2; k <= znumber; ++k) {
+          const double net = flow1[i - 1][j][k] - flow1[i][j][k] + flow2[i][j - 1][k] -
+                             flow2[i][j][k] + flow3[i][j][k - 1] - flow3[i][j][k];
+          worst = std::fmax(worst, std::fabs(net));
+        }
+    return worst / 5000.0;
+  }
+  static double planeFlux(int i) {
+    double q = 0.0;
+    for (int j = 2; j <= ynumber; ++j)
+      for (int k = 2; k <= znumber; ++k) q += flow1[i][j][k];
+    return q;
+  }
+};
+
+TEST_F(ChannelFlow, SteadyUniformChannel) {
+  setUp("K 1 3000 100000\n");
+  WaterSolve();
+  EXPECT_EQ(FlagErrorBreak, 0);
+  EXPECT_EQ(gFlagFlow, 0);
+  EXPECT_NE(f, xvel);  // f designates the pressure-correction block again
+  // Converged: every cell balances and every cross-section carries 5 m3/s
+  // (to the SIMPLE iteration's convergence limit).
+  EXPECT_LT(worstImbalance(), 1e-5);
+  for (int i = 1; i <= xnumber; i += 5) EXPECT_NEAR(planeFlux(i), 5000.0, 5.0) << "i " << i;
+  // The velocity grows from the bed to the surface and its mean is Q / A.
+  const int i = 15, j = 6;
+  for (int k = 3; k <= znumber; ++k) EXPECT_GT(xvel[i][j][k], xvel[i][j][k - 1]) << "k " << k;
+  double area = 0.0;
+  for (int jj = 2; jj <= ynumber; ++jj)
+    for (int k = 2; k <= znumber; ++k) area += m_ar_x[i][jj][k];
+  EXPECT_NEAR(planeFlux(i) / 1000.0 / area, 0.5, 0.02);
+  EXPECT_GT(bedshear[i][j], 0.0);
+  EXPECT_TRUE(fileExists("result"));
+  const std::string log = readFile("boogie");
+  EXPECT_NE(log.find("Iter: 1, Resid: "), std::string::npos);
+  EXPECT_NE(log.find("Iter: 300, Resid: "), std::string::npos);
+  EXPECT_EQ(log.find("Iter: 11, Resid: "), std::string::npos);
+}
+
+TEST_F(ChannelFlow, NoIterationBelowTheFirst) {
+  setUp("K 1 0 100000\n");
+  WaterSolve();
+  EXPECT_EQ(Iter, 1);
+  EXPECT_EQ(gFlagFlow, 0);
+  EXPECT_TRUE(fileExists("result"));
+  EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
+}
+
+TEST_F(ChannelFlow, NotANumberStopsTheRunWithoutAResult) {
+  // A NaN velocity spreads into the coefficients: the central-coefficient
+  // check stops the run as an error, never as convergence.
+  setUp("K 1 50 100000\n");
+  xvel[10][5][3] = std::nan("");
+  WaterSolve();
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_EQ(gFlagFlow, 0);
+  EXPECT_NE(f, xvel);
+  EXPECT_FALSE(fileExists("result"));
+  const std::string log = readFile("boogie");
+  EXPECT_NE(log.find("Error, wap("), std::string::npos);
+  EXPECT_EQ(log.find("Solution converged"), std::string::npos);
+}
+
+TEST_F(ChannelFlow, NotANumberResidualIsDivergence) {
+  // A NaN in the density-current source of one cell: the residuals become
+  // NaN within the first inner iteration, which is divergence.
+  setUp("K 1 50 100000\nF 18 0.01\n");
+  conc[0][10][5][3] = std::nan("");
+  WaterSolve();
+  EXPECT_EQ(Iter, 1);
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_STREQ(mc_message, "Solution diverged  ");
+  EXPECT_FALSE(fileExists("result"));
+  EXPECT_NE(readFile("boogie").find("Solution diverged\n"), std::string::npos);
+}
+
+TEST_F(ChannelFlow, ResultRhythmCountsEveryRun) {
+  setUp("K 1 3 100000\nF 53 100 4 1 1\n");
+  const int before = IterTotal;
+  WaterSolve();
+  EXPECT_EQ(IterTotal, before + 3);
+  WaterSolve();  // a second run goes on counting
+  EXPECT_EQ(IterTotal, before + 6);
+}
+
+}  // namespace
