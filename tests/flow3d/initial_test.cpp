@@ -235,13 +235,28 @@ TEST_F(Initial, NegativeSlopeEndsWithItsOwnCode) {
 }
 
 TEST_F(Initial, DrySectionEnds) {
-  level = -0.5;  // the outlet holds only the minimum depth over its bed
-  for (int i = 1; i <= xnumber; ++i)
-    for (int j = 1; j <= ynumber; ++j) zval[i][j][0] = 0.2 * (xnumber - i);
-  EXPECT_EXIT(initial(), exitsWith(kExitGeometry), "");
-  EXPECT_NE(readFile(kLogName).find("Error in initialization of water surface, section 11.\n"),
-            std::string::npos)
-      << readFile(kLogName);
+  // The listed section 11 above the trial level, a dry outlet, and a sill
+  // between listed sections (it once gave velocities of Q / 1e-10 and NaN).
+  struct Case {
+    int first, last;  // sections raised to bed 1.5 m; 0: a bed falling 0.2 m per section
+    const char *line;
+  } cases[] = {
+      {0, 0, "Error in initialization of water surface, section 11.\n"},
+      {21, 21, "Error in initialization of water surface, section 21.\n"},
+      {15, 16, "Error in initialization of water surface, section 16.\n"},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(buildChannel());
+    std::filesystem::remove(kLogName);
+    if (c.first == 0)
+      for (int i = 1; i <= xnumber; ++i)
+        for (int j = 1; j <= ynumber; ++j) zval[i][j][0] = 0.2 * (xnumber - i);
+    for (int i = c.first; c.first > 0 && i <= c.last; ++i)
+      for (int j = 1; j <= ynumber; ++j)
+        for (int k = 0; k <= znumber; ++k) zval[i][j][k] = 1.5 + 0.1 * k;
+    EXPECT_EXIT(initial(), exitsWith(kExitGeometry), "");
+    EXPECT_NE(readFile(kLogName).find(c.line), std::string::npos) << readFile(kLogName);
+  }
 }
 
 }  // namespace
