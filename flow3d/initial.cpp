@@ -332,7 +332,7 @@ void initial() {
 
   setBlockedRegion();
   waterSurfacePass(hmin);
-  if (restartLogPresent()) {
+  if (restartLogDue()) {
     bed_logg();
     metric();
     waterSurfacePass(hmin);

@@ -22,6 +22,7 @@ class Initial : public InTempDir {
     InTempDir::SetUp();
     MBNo = 0;
     FlagRoof = 1;
+    FlagLoggfilUsed = 0;
     discharge = kQ;
     level = kLevel;
     convergence = 1e-6;
@@ -181,16 +182,29 @@ TEST_F(Initial, ShallowOutletColumnsGetTheMinimumDepth) {
   EXPECT_NEAR(avvelocity[xnumber + 1], kQ / 9.5, 1e-9);
 }
 
-TEST_F(Initial, RestartLogRunsTheWaterSurfaceTwice) {
-  writeFile("loggfil.pre", "T  100.000000 seconds\n\n");
+TEST_F(Initial, RestartLogRunsTheWaterSurfaceTwiceAndMovesTheBedOnce) {
+  std::string log = "T  100.000000 seconds\n\n";
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j)
+      log += "a " + std::to_string(i) + " " + std::to_string(j) + " 0.1 0.5\n";
+  writeFile("loggfil.pre", log);
   initial();
-  const std::string text = readFile(kLogName);
-  size_t count = 0;
-  for (size_t at = 0; (at = text.find("Before calling metric\n", at)) != std::string::npos; ++at)
-    ++count;
-  EXPECT_EQ(count, 2u);
-  EXPECT_NE(text.find("\nLoggfile, time = 100.000000 \n\n"), std::string::npos);
+  auto count = [](const std::string &key) {
+    const std::string text = readFile(kLogName);
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(key, at)) != std::string::npos; ++at) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Before calling metric\n"), 2u);
+  EXPECT_EQ(count("\nLoggfile, time = 100.000000 \n\n"), 1u);
   EXPECT_DOUBLE_EQ(stime, 100.0);
+  EXPECT_NEAR(zval[5][5][0], 0.1, 1e-12);
+  // Run-script V later: the grid already holds the logged changes.
+  stime = 500.0;
+  initial();
+  EXPECT_NEAR(zval[5][5][0], 0.1, 1e-12);
+  EXPECT_DOUBLE_EQ(stime, 500.0);
+  EXPECT_EQ(count("\nLoggfile, time"), 1u);
 }
 
 TEST_F(Initial, RunScriptWithVKeepsTheVelocities) {
