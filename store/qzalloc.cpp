@@ -187,6 +187,9 @@ bool allocate(const Entry &e, long &bytes) {
   return true;
 }
 
+// The block allocated for f: drivers point f at other fields while they solve.
+double ***fOwnBlock = nullptr;
+
 }  // namespace
 
 int qzalloc() {
@@ -227,6 +230,7 @@ int qzalloc() {
       std::fclose(log);
       return -1;
     }
+    if (e.global == static_cast<void *>(&f)) fOwnBlock = f;
   }
   std::fputs("End of initial - arrays\n", log);
   std::fprintf(log, "Have allocated %7.2f Mbytes\n\n", static_cast<double>(bytes) / 1e6);
@@ -241,6 +245,8 @@ void SetArraysZero() {
 }
 
 void FreeArrays() {
+  if (fOwnBlock != nullptr) f = fOwnBlock;  // free f's own block, whatever it designates now
+  fOwnBlock = nullptr;
   for (const Entry &e : arrayTable()) {
     if (e.global == nullptr) continue;
     freeChain(getPtr(e), e.rank);
