@@ -39,15 +39,21 @@ void iFaces(FaceTerms t, double ***c) {
       const double *cL = c[i][j], *cH = c[i + 1][j], *area = m_ar_x[i][j];
       const int *wallL = WallI[i][j], *wallH = WallI[i + 1][j];
       const double n0 = m_vec_x[i][j][0], n1 = m_vec_x[i][j][1];
-      const bool firstL = i == 2, lastH = i + 1 == X || ISkjotMB[i + 1] == 1;
+      const bool jointH = ISkjotMB[i + 1] == 1;  // HH belongs to the side block
+      const bool firstL = i == 2, lastH = i + 1 == X || jointH;
       double *out = flow1[i][j];
       for (int k = 2; k <= znumber; ++k) {
         const double w = dH[k] / (dL[k] + dH[k]);
         const double vn = (w * uL[k] + (1.0 - w) * uH[k]) * n0 + (w * vL[k] + (1.0 - w) * vH[k]) * n1;
         double gL = 0.5 * (pH[k] - pLL[k]), gH = 0.5 * (pHH[k] - pL[k]);
-        if (firstL || wallL[k] == 1)
-          gL = 0.5 * (4.0 * pH[k] - 3.0 * pL[k] - pHH[k]);
-        else if (lastH || wallH[k] == -1)
+        if (firstL || wallL[k] == 1) {
+          // Neither LL nor HH is usable before a joint: two-point differences,
+          // no damping term, rather than a pressure from the side block.
+          if (jointH)
+            gL = gH = pH[k] - pL[k];
+          else
+            gL = 0.5 * (4.0 * pH[k] - 3.0 * pL[k] - pHH[k]);
+        } else if (lastH || wallH[k] == -1)
           gH = 0.5 * (3.0 * pH[k] - 4.0 * pL[k] + pLL[k]);
         out[k] = t.flux(area[k], w, vn, cL[k], cH[k], pL[k], pH[k], gL, gH);
       }
