@@ -136,6 +136,68 @@ TEST_F(Qzalloc, LaterOptionAddsOnlyItsArrayAndKeepsIt) {
             &MBFlow[0][0][0][0] + 2 * 7 * (ynumber + 2) * (znumber + 2) - 1);
 }
 
+// A model set up again with other sizes (a new G 1, F 50 or W 3) without a
+// restart of the program: every array must span the new extents.
+TEST_F(Qzalloc, NewSizesRemakeArraysThatNoLongerFit) {
+  TimeStep = 1.0;
+  NoComponents = 2;
+  MBNo = 1;
+  RelaxRhieChow = -0.5;
+  ASSERT_EQ(qzalloc(), 0);
+  ASSERT_NE(invFlow, nullptr);
+  f = xvel;  // a driver left f pointing at a field
+
+  struct Sizes {
+    int x, y, z, l, c, mb;
+  };
+  for (const Sizes n : {Sizes{9, 8, 7, 3, 3, 2}, Sizes{5, 4, 4, 1, 1, 1}}) {
+    SCOPED_TRACE(n.x);
+    xnumber = n.x;
+    ynumber = n.y;
+    znumber = n.z;
+    lnumber = n.l;
+    NoComponents = n.c;
+    MBNo = n.mb;
+    RelaxRhieChow = 1.0;  // invFlow is no longer needed
+    ASSERT_EQ(qzalloc(), 0);
+    const int X = xnumber + 2, Y = ynumber + 2, Z = znumber + 2;
+    const int M = std::max({xnumber, ynumber, znumber}) + 3;
+    // The last element of each shape lies at the end of its block (and is
+    // written, so a block too small shows under the address sanitizer).
+    ae[X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&ae[X - 1][Y - 1][Z - 1], &ae[0][0][0] + X * Y * Z - 1);
+    xvel[X][Y][Z] = 1.0;
+    EXPECT_EQ(&xvel[X][Y][Z], &xvel[0][0][0] + (X + 1) * (Y + 1) * (Z + 1) - 1);
+    f[X][Y][Z] = 1.0;
+    EXPECT_NE(f, xvel);
+    xvel_old[X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&xvel_old[X - 1][Y - 1][Z - 1], &xvel_old[0][0][0] + X * Y * Z - 1);
+    conc[lnumber + 1][X][Y][Z] = 1.0;
+    EXPECT_EQ(&conc[lnumber + 1][X][Y][Z],
+              &conc[0][0][0][0] + (lnumber + 2) * (X + 1) * (Y + 1) * (Z + 1) - 1);
+    comp[NoComponents - 1][X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&comp[NoComponents - 1][X - 1][Y - 1][Z - 1],
+              &comp[0][0][0][0] + NoComponents * X * Y * Z - 1);
+    MBFlow[MBNo][6][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&MBFlow[MBNo][6][Y - 1][Z - 1], &MBFlow[0][0][0][0] + (MBNo + 1) * 7 * Y * Z - 1);
+    bedgrain[lnumber][X - 1][Y - 1] = 1.0;
+    m_dist_z[X - 1][Y - 1][znumber + 2] = 1.0;
+    psc[M - 1][M - 1] = 1.0;
+    EXPECT_EQ(&psc[M - 1][M - 1], &psc[0][0] + M * M - 1);
+    pt[M - 1] = 1.0;
+    // Same-shape arrays still share the flat offset of a cell.
+    EXPECT_EQ(&wap[X - 1][2][1] - &wap[0][0][0], &OBlok[X - 1][2][1] - &OBlok[0][0][0]);
+    // An array made for the old sizes that no option needs now is released.
+    EXPECT_EQ(invFlow, nullptr);
+  }
+  // Unchanged sizes leave every array where it is.
+  double ***const before = ae;
+  ae[2][2][2] = 4.0;
+  ASSERT_EQ(qzalloc(), 0);
+  EXPECT_EQ(ae, before);
+  EXPECT_EQ(ae[2][2][2], 4.0);
+}
+
 TEST_F(Qzalloc, OutOfMemoryLeavesEarlierArraysAndCompletesLater) {
   qzallocMemoryLimit = 20000;
   ASSERT_EQ(qzalloc(), -1);
