@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/model.h"
@@ -264,6 +266,32 @@ TEST(Show, DeliversStatusLinesAndResiduals) {
   EXPECT_EQ(items[1].first, 214);
   EXPECT_EQ(items[2], std::make_pair(5101, std::string("1.23e-04 ")));
   EXPECT_EQ(items[7], std::make_pair(5106, std::string("0.00e+00 ")));
+  hwndMess = nullptr;
+  MonitorSetItemText = nullptr;
+}
+
+// Status lines are written by worker threads while another thread shows them:
+// the monitor must only ever get a whole line, never half of two.
+TEST(Show, LineWrittenOnAnotherThreadIsNeverTorn) {
+  static std::atomic<int> torn;
+  torn = 0;
+  int dialog = 0;
+  hwndMess = &dialog;
+  MonitorSetItemText = [](void *, int item, const char *text) {
+    if (item != kItemMessage) return;
+    const size_t n = std::strlen(text);
+    if (n != 71 || std::string(text).find_first_not_of(text[0]) != std::string::npos) ++torn;
+  };
+  const std::string a(71, 'a'), b(71, 'b');
+  setStatus(mc_message, "%s", a.c_str());
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    for (int n = 0; !stop; ++n) setStatus(mc_message, "%s", (n % 2 ? a : b).c_str());
+  });
+  for (int n = 0; n < 20000; ++n) show();
+  stop = true;
+  writer.join();
+  EXPECT_EQ(torn, 0);
   hwndMess = nullptr;
   MonitorSetItemText = nullptr;
 }
