@@ -14,27 +14,11 @@
 
 namespace {
 
-class Qzalloc : public InTempDir {
+class Qzalloc : public SmallStore {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
-    resetStore(6, 5, 4, 2);
-    TimeStep = 1e-20;
-    FlagTemp = 0;
-    NoComponents = 0;
-    FlagTSC = 0;
-    SedimentScheme = 0;
-    RelaxRhieChow = 1.0;
-    simple = 'Y';
-    FlagBedPoros = 0;
-    MBNo = 0;
-    for (int &s : sou) s = 0;
-    qzallocMemoryLimit = -1;
-  }
-  void TearDown() override {
-    qzallocMemoryLimit = -1;
-    FreeArrays();
-    InTempDir::TearDown();
+    SmallStore::SetUp();
+    plainStore(6, 5, 4, 2);
   }
 };
 
