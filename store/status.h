@@ -35,10 +35,11 @@ void show();
 // Held while a status line is written or copied: any thread writes them.
 inline std::mutex statusLock;
 
-// Writes a formatted text into a status line, cut to 71 characters.
-template <class... A>
-void setStatus(char (&line)[72], const char *format, A... args) {
-  char text[72];
+// Writes a formatted text into a status line, cut to fit (71 characters in
+// mc_program and mc_message, 69 in mc_v2).
+template <std::size_t N, class... A>
+void setStatus(char (&line)[N], const char *format, A... args) {
+  char text[N];
   if constexpr (sizeof...(A) == 0) {
     std::snprintf(text, sizeof text, "%s", format);
   } else {

@@ -242,6 +242,8 @@ TEST(Show, DeliversStatusLinesAndResiduals) {
   setStatus(mc_program, " In kread         ");
   setStatus(mc_message, "%s", std::string(100, 'x').c_str());
   EXPECT_EQ(std::strlen(mc_message), 71u);
+  setStatus(mc_v2, "%s", std::string(100, 'x').c_str());
+  EXPECT_EQ(std::strlen(mc_v2), 69u);
   for (int e = 1; e <= 6; ++e) MaxResidual[e] = 0.0;
   MaxResidual[1] = 1.23e-4;
   show();
