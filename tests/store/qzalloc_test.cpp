@@ -283,3 +283,17 @@ TEST(Show, LineWrittenOnAnotherThreadIsNeverTorn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Qzalloc, FreeArraysFreesTheOwnBlockOfF) {
+  ASSERT_EQ(qzalloc(), 0);
+  f = xvel;  // a driver is solving u
+  FreeArrays();
+  EXPECT_EQ(f, nullptr);
+  EXPECT_EQ(xvel, nullptr);
+  ASSERT_EQ(qzalloc(), 0);  // and the store can be created anew
+  EXPECT_NE(f, xvel);
+}
+
+}  // namespace

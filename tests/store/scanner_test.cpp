@@ -66,3 +66,34 @@ TEST_F(ScannerTest, PutBackCharacterTakenByAReadIsNotOwed) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScannerText : public InTempDir {};
+
+// A carriage return is white space: the scan passes over it without counting
+// it, and raw text reads CR LF (or a lone CR) as one line end.
+TEST_F(ScannerText, CarriageReturnsAndWords) {
+  writeFile("in", "a\r\nb\r\r\nQ  Oxygen_2\r\nx\ry");
+  FILE *fp = std::fopen("in", "r");
+  Scanner s(fp, -1);
+  EXPECT_EQ(s.next(), 'a');
+  EXPECT_EQ(s.next(), '\n');
+  EXPECT_EQ(s.next(), 'b');
+  EXPECT_EQ(s.next(), '\n');
+  EXPECT_EQ(s.used(), 4);
+  EXPECT_EQ(s.next(), 'Q');
+  std::string word;
+  ASSERT_TRUE(s.readWord(word));
+  EXPECT_EQ(word, "Oxygen_2");
+  EXPECT_EQ(s.text(), '\n');
+  EXPECT_EQ(s.text(), 'x');
+  EXPECT_EQ(s.text(), '\n');
+  EXPECT_EQ(s.text(), 'y');
+  EXPECT_EQ(s.text(), EOF);
+  EXPECT_FALSE(s.readWord(word));
+  EXPECT_EQ(word, "Oxygen_2");
+  std::fclose(fp);
+}
+
+}  // namespace
