@@ -86,12 +86,31 @@ TEST_F(ChannelFlow, SteadyUniformChannel) {
   for (int jj = 2; jj <= ynumber; ++jj)
     for (int k = 2; k <= znumber; ++k) area += m_ar_x[i][jj][k];
   EXPECT_NEAR(planeFlux(i) / 1000.0 / area, 0.5, 0.02);
-  EXPECT_GT(bedshear[i][j], 0.0);
+  // Bed cell: k and the bed shear follow from the rough-wall law,
+  // u / u* = ln(30 y / ks) / kappa, k = u*^2 / sqrt(C_mu), tau = 300 k.
+  const double y = m_dist_z[i][j][2], ks = Xks[i][j];
+  const double ustar = 0.4 * xvel[i][j][2] / std::log(30.0 * y / ks);
+  EXPECT_NEAR(kinen[i][j][2], ustar * ustar / 0.3, 0.25 * ustar * ustar / 0.3);
+  EXPECT_NEAR(bedshear[i][j], 300.0 * kinen[i][j][2], 1e-3 * bedshear[i][j]);  // one iteration earlier
   EXPECT_TRUE(fileExists("result"));
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Iter: 1, Resid: "), std::string::npos);
   EXPECT_NE(log.find("Iter: 300, Resid: "), std::string::npos);
   EXPECT_EQ(log.find("Iter: 11, Resid: "), std::string::npos);
+}
+
+TEST_F(ChannelFlow, UnbalancedOpeningsStopOnContinuity) {
+  // Openings whose discharges differ by 1.8e-6 of the flow pass the start-up
+  // test but leave a mass imbalance no pressure correction can remove.
+  setUp("K 1 50 100000\n"
+        "G 7 0 1 2 11 2 6 0 0 5.0 0 0 0\n"
+        "G 7 1 -1 2 11 2 6 0 0 5.000009 0 0 0\n");
+  WaterSolve();
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_STREQ(mc_message, "Error in continuity  ");
+  EXPECT_FALSE(fileExists("result"));
+  const std::string log = readFile("boogie");
+  EXPECT_NE(log.find("Error in continuity-ssimple\nFluxes: "), std::string::npos);
 }
 
 TEST_F(ChannelFlow, NoIterationBelowTheFirst) {
