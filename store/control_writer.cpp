@@ -55,6 +55,23 @@ void writeRaw(FILE *file, const char *label, const char *chars, int count, const
 
 bool outside(double v, double low, double high) { return v > high || v < low; }
 
+// G 3: the vertical distribution, then the comment.
+void writeDistribution(FILE *file, const char *comment) {
+  std::fputs("G 3", file);
+  reals(file, zdistrib, 1, znumber);
+  std::fputs(comment, file);
+}
+
+// W 1 and W 2: Manning coefficient, discharge, level and the cross-sections
+// of the initial water level.
+void writeWaterLevel(FILE *file) {
+  std::fprintf(file, "W 1 %s %s %s\n", real(ManningInit).c_str(), real(discharge).c_str(),
+               real(level).c_str());
+  std::fprintf(file, "W 2 %d", initnumber);
+  for (int n = 1; n <= initnumber; ++n) std::fprintf(file, " %d", initarray[n]);
+  std::fputs("\n", file);
+}
+
 void writeRunControl(FILE *file) {
   // At most 28 characters: the reader stores no more, and the rest of a longer
   // line would be scanned as data sets.
@@ -99,9 +116,7 @@ void writeRunControl(FILE *file) {
 
 void writeGrid(FILE *file) {
   std::fprintf(file, "G 1 %d %d %d %d    grid and array sizes\n", xnumber, ynumber, znumber, lnumber);
-  std::fputs("G 3", file);
-  reals(file, zdistrib, 1, znumber);
-  std::fputs("  vertical grid distribution\n", file);
+  writeDistribution(file, "  vertical grid distribution\n");
   if (iSurf > 0)
     std::fprintf(file, "G 6 %d %d %d %s %s\n", iSurf, jSurf, kSurf, real(RelaxSurface).c_str(),
                  real(ConvSurface).c_str());
@@ -147,11 +162,7 @@ void writeViewAndSediment(FILE *file) {
 }
 
 void writeWater(FILE *file) {
-  std::fprintf(file, "W 1 %s %s %s\n", real(ManningInit).c_str(), real(discharge).c_str(),
-               real(level).c_str());
-  std::fprintf(file, "W 2 %d", initnumber);
-  for (int n = 1; n <= initnumber; ++n) std::fprintf(file, " %d", initarray[n]);
-  std::fputs("\n", file);
+  writeWaterLevel(file);
   if (MBNo > 0) {
     std::fprintf(file, "W 3 %d", MBNo);
     for (int m = 1; m <= MBNo; ++m) std::fprintf(file, " %d %d", MBSkjot[m], MBStart[m]);
@@ -214,14 +225,8 @@ void writeControlMin() {
   // the title; characters beyond would be scanned as data sets.
   std::fprintf(file, "T   %s                             title field \n", titleText(25, false).c_str());
   std::fprintf(file, "G 1 %d %d %d %d     grid and array sizes\n", xnumber, ynumber, znumber, lnumber);
-  std::fputs("G 3", file);
-  reals(file, zdistrib, 1, znumber);
-  std::fputs("      vertical grid distribution\n", file);
-  std::fprintf(file, "W 1 %s %s %s\n", real(ManningInit).c_str(), real(discharge).c_str(),
-               real(level).c_str());
-  std::fprintf(file, "W 2 %d", initnumber);
-  for (int n = 1; n <= initnumber; ++n) std::fprintf(file, " %d", initarray[n]);
-  std::fputs("\n", file);
+  writeDistribution(file, "      vertical grid distribution\n");
+  writeWaterLevel(file);
   std::fputs("K 1 40000 60000\n", file);
   std::fputs("K 2 0 1\n", file);
   std::fclose(file);
