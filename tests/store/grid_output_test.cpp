@@ -174,6 +174,20 @@ TEST_F(GridOutput, XcycGoldenBytes) {
   EXPECT_EQ(gFlagWriteX, 0);
 }
 
+// A zero radius or a dry column leaves the profile undefined: it is written as 0.
+TEST_F(GridOutput, UndefinedProfileValuesAreZero) {
+  makeGrid(4, 4, 4);
+  setFlow();
+  radius[1] = 0.0;
+  writespider();
+  EXPECT_NE(readFile("xcyc").find("\n 0.2200   -0.0400   0.000000   0.00000000\n"), std::string::npos);
+  radius[1] = 2.5;
+  for (int j = 1; j <= 4; ++j)
+    for (int k = 1; k <= 4; ++k) zval[1][j][k] = 1.0;
+  writespider();
+  EXPECT_NE(readFile("xcyc").find("\n 0.2200   -0.0400   0.000000   0.00000000\n"), std::string::npos);
+}
+
 // Each column of a block: line breaks after k = 8, 16, 24 and at its end, so
 // a column of 8 levels ends on an empty line and one of 30 takes four lines.
 TEST_F(GridOutput, BlockLinesOfLongColumns) {
