@@ -8,7 +8,7 @@ inline constexpr const char *kLogName = "boogie";
 // Exit codes. Errors that would otherwise end with 0 end with kExitInternal.
 enum ExitCode : int {
   kExitInput = 1,        // refused control data set, inconsistent maps, unbalanced openings
-  kExitInternal = -8,    // unset residual norm, unhandled equation, degenerate wall or section
+  kExitInternal = -8,    // unset residual norm, unhandled equation, degenerate wall
   kExitGeometry = -1,    // faulty G 7 records, too few grid nodes, degenerate joints
   kExitLimits = -2,      // table or array limits exceeded, face without area
   kExitFile = -3,        // a file cannot be opened or created, allocation failed
@@ -17,6 +17,7 @@ enum ExitCode : int {
   kExitPorosOption = -6, // porous-bed computation without the option
   kExitResultSize = -7,  // result file of another grid size; porosity never read
   kExitBedCell = 24,     // bed cell without height in the initial diffusivity
+  kExitBackwater = -9,   // radius not above 0 or negative slope in the initial backwater
 };
 
 // Opens the log for appending; null when it cannot be opened.

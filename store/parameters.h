@@ -192,6 +192,7 @@ inline int FlagInitPoros;      // porosity file read
 inline double stime;           // simulated time, s
 inline double relaxVelocity, relaxPressure, relaxK, relaxEpsilon;
 inline double Xkappa;          // von Karman constant in use
+inline double XksWallManning;  // m: the XksWall the start-up derived from ManArray[0]; 0 none
 inline double MaxResidual[20]; // normalised residual by equation number
 inline double NormResidual[20];// residual norm by equation number
 

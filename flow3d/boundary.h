@@ -1,0 +1,8 @@
+// Ghost values at the outflow and at the free surface.
+#pragma once
+
+// Brings the outlet ghost cells (default outlet or updated outflow openings)
+// and the ghost cells above a free surface into line with the inner field.
+// Ends the process with -3 when "boogie" cannot be opened and with 1 when no
+// water leaves the default outlet.
+void boundary();
