@@ -8,6 +8,7 @@
 
 #include "store/kread.h"
 #include "store/model.h"
+#include "tests/store/store_case.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -29,11 +30,11 @@ std::string koordina(int ni, int nj, const std::function<double(int, int)> &bed,
   return text;
 }
 
-class GridInput : public InTempDir {
+class GridInput : public StoreCase {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
-    resetStore(11, 5, 5, 1);
+    StoreCase::SetUp();
+    build(11, 5, 5);
     FlagRoof = 1;
     level = 10.0;
     const double g3[] = {0, 0.0, 10.0, 40.0, 70.0, 100.0};
@@ -42,13 +43,6 @@ class GridInput : public InTempDir {
     FlagDoubleI = FlagDoubleJ = 0;
     NonErodibleSource = 0;
     FlagXCYC = 0;
-    TimeStep = 1e-20;
-    ASSERT_EQ(qzalloc(), 0);
-    std::remove("boogie");
-  }
-  void TearDown() override {
-    FreeArrays();
-    InTempDir::TearDown();
   }
   // Levels of node (i, j) between zb and zt by the G 3 distribution.
   static double levelAt(double zb, double zt, int k) { return zb + (zt - zb) * zdistrib[k] * 0.01; }
@@ -167,8 +161,7 @@ TEST_F(GridInput, RecordRules) {
 
 // F 7 D and J: the file gives every second grid line; the lines between are means.
 TEST_F(GridInput, DoublingFillsTheLinesBetween) {
-  resetStore(9, 5, 5, 1);
-  ASSERT_EQ(qzalloc(), 0);
+  build(9, 5, 5);
   FlagDoubleI = 1;
   FlagDoubleJ = 1;
   auto bed = [](int i, int j) { return 1.0 + 0.5 * i + 0.1 * j * j; };
@@ -196,8 +189,7 @@ TEST_F(GridInput, DoublingFillsTheLinesBetween) {
 
 // With an even xnumber the doubling reaches line xnumber-1 only.
 TEST_F(GridInput, DoublingAnEvenGridLeavesTheLastLine) {
-  resetStore(10, 5, 5, 1);
-  ASSERT_EQ(qzalloc(), 0);
+  build(10, 5, 5);
   FlagDoubleI = 1;
   std::string text = koordina(5, 5, [](int, int) { return 5.0; });
   text += "10 1 42.0 0.0 5.0\n";
@@ -206,7 +198,7 @@ TEST_F(GridInput, DoublingAnEvenGridLeavesTheLastLine) {
   EXPECT_DOUBLE_EQ(xval[9][1], 8.0);
   EXPECT_DOUBLE_EQ(xval[8][1], 7.0);
   EXPECT_DOUBLE_EQ(xval[10][1], 42.0);
-  EXPECT_DOUBLE_EQ(xval[10][2], 0.0);  // not given, not filled
+  EXPECT_DOUBLE_EQ(xval[10][2], 90.0);  // not given, not filled: as it was
 }
 
 TEST_F(GridInput, ZonesRespaceTheirColumns) {

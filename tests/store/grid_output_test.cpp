@@ -10,31 +10,23 @@
 #include "store/grid_input.h"
 #include "store/kread.h"
 #include "store/model.h"
+#include "tests/store/store_case.h"
 #include "tests/support/fixture.h"
 
 namespace {
 
-class GridOutput : public InTempDir {
+class GridOutput : public StoreCase {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
+    StoreCase::SetUp();
     FlagRoof = 1;
-    FlagTFS = 0;
     FlagXCYC = 0;
-    TimeStep = 1e-20;
     gFlagWriteX = 1;
-    mc_message[0] = '\0';
-  }
-  void TearDown() override {
-    FreeArrays();
-    InTempDir::TearDown();
   }
   // A grid whose columns deepen with j: bed 1 + 0.1 i, depth 2 + 0.5 j,
   // levels evenly spaced; x = i + 0.5 j, y = 0.25 j.
   void makeGrid(int x, int y, int z) {
-    resetStore(x, y, z, 1);
-    ASSERT_EQ(qzalloc(), 0);
-    std::remove("boogie");
+    build(x, y, z);
     for (int i = 1; i <= xnumber; ++i)
       for (int j = 1; j <= ynumber; ++j) {
         xval[i][j] = i + 0.5 * j;
@@ -272,7 +264,6 @@ TEST_F(GridOutput, ExchangeFilesOfOtherSizesAreRefused) {
   makeGrid(5, 4, 5);
   setFlow();
   writespider();
-  FreeArrays();
   makeGrid(4, 4, 5);
   zval[2][2][0] = zval[2][2][3] = -9.0;
   ReadXCYC();
@@ -379,7 +370,6 @@ TEST_F(GridOutput, KoordinaNewReproducesKoordina) {
     readGridFiles();
     writekoor();
     EXPECT_EQ(readFile("koordina.new"), text);
-    FreeArrays();
   }
 }
 
