@@ -142,7 +142,7 @@ bool readKoosurf(FILE *log) {
 
 // Reads with a format whose values are not used (the header of "xcyc").
 template <class... T>
-void pass(FILE *file, const char *format, T *...values) {
+void passOver(FILE *file, const char *format, T *...values) {
   if (std::fscanf(file, format, values...) == EOF) return;
 }
 
@@ -176,15 +176,15 @@ bool readXcyc(FILE *log) {
   }
   int n[6];
   double r[6];
-  pass(file, "%d %d\n", &n[0], &n[1]);
-  pass(file, "%d %d\n", &n[0], &n[1]);
-  pass(file, "%lf %lf %lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
+  passOver(file, "%d %d\n", &n[0], &n[1]);
+  passOver(file, "%d %d\n", &n[0], &n[1]);
+  passOver(file, "%lf %lf %lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
   for (int line = 0; line < 4; ++line)
-    pass(file, "%d %d %d %d %d %d\n", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
-  for (int line = 0; line < 3; ++line) pass(file, "%d\n", &n[0]);
-  pass(file, "%lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3]);
+    passOver(file, "%d %d %d %d %d %d\n", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
+  for (int line = 0; line < 3; ++line) passOver(file, "%d\n", &n[0]);
+  passOver(file, "%lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3]);
   for (long line = 0; line < static_cast<long>(ynumber - 1) * (znumber - 1); ++line)
-    pass(file, "%lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3]);
+    passOver(file, "%lf %lf %lf %lf\n", &r[0], &r[1], &r[2], &r[3]);
   std::fputs("Reading data from xcyc\n", log);
   readBlock(file, Xc, xval);
   readBlock(file, Yc, yval);
