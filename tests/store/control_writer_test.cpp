@@ -4,89 +4,136 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "store/model.h"
-#include "tests/support/fixture.h"
+#include "tests/store/kread_fixture.h"
 
 namespace {
 
-// The parameters writeControl reads, at the control-file reader's defaults,
-// for a grid of 11 x 5 x 5 with one sediment size.
-void setReaderDefaults() {
-  xnumber = 11;
-  ynumber = 5;
-  znumber = 5;
-  lnumber = 1;
-  std::memset(Title, 0, sizeof Title);
-  std::memset(run, 0, sizeof run);
-  std::memset(options, 0, sizeof options);
-  debugging = 'N';
-  relax_morph = 0.5;
-  iter_morph = 500;
-  conv_morph = 1e-5;
-  ConcFormCoeff = 0.015;
-  ConcFormTstar = 1.5;
-  ConcFormDstar = 0.3;
-  MaxBedChange = 0.1;
-  EddyMult = 1.0;
-  SedimentFormula = 'R';
-  density = 2.65;
-  shieldscoeff = 0.047;
-  Schmidt = 1.0;
-  XksWall = -2.0;
-  TimeStep = 1e-20;
-  TransInnerIter = 1;
-  RelaxRhieChow = 1.0;
-  FillPart = FillCriteria = 0.0;
-  FlagBedPoros = 0;
-  MinPorosity = 0.35;
-  RelaxPorosity = 2.0;
-  RoughPoros1 = 0.5;
-  RoughPoros2 = 0.8;
-  DiamPoros = 5;
-  ConvCoef = 0.5;
-  SedimentScheme = 0;
-  for (int &b : BedFlags) b = 0;
-  FlagTFS = FlagTSC = 0;
-  for (int k = 1; k <= 5; ++k) zdistrib[k] = 25.0 * (k - 1);
-  iSurf = jSurf = kSurf = 0;
-  RelaxSurface = 1.0;
-  ConvSurface = 0.01;
-  IONo = MInitNo = SedSourceNo = OutBlockNo = 0;
-  MouseScale = 1.0;
-  contourNo = 0;
-  xscale = yscale = zscale = 1.0;
-  movex = 0.0;
-  movey = 0.25;
-  xnode = ynode = znode = 2;
-  lnode = 1;
-  gsize[1] = fallvelo[1] = inflow[1] = 0.0;
-  ManningInit = 50.0;
-  discharge = 10.0;
-  level = 10.5;
-  initnumber = 0;
-  MBNo = MWallNo = FastNo = AttractNo = 0;
-  iterGlobalMax = 40000;
-  IterSurface = 50000;
-  FlagWall = 0;
-  FlagRoof = 1;
-  const double r[] = {0, 0.8, 0.8, 0.8, 0.2, 0.5, 0.5};
-  for (int e = 1; e <= 6; ++e) {
-    relax[e] = r[e];
-    sweeps[e] = e == 4 ? 5 : 1;
-    blockcorr[e] = sou[e] = 0;
+// Every parameter that "control.new" carries, as text.
+std::string parameters() {
+  std::string s;
+  char v[64];
+  auto add = [&](const char *name, double value) {
+    std::snprintf(v, sizeof v, " %s=%.17g", name, value);
+    s += v;
+  };
+  s += "title[" + std::string(Title, sizeof Title) + "] run[" + std::string(run, sizeof run) +
+       "] options[" + std::string(options, sizeof options) + "]";
+  add("debugging", debugging);
+  add("relax_morph", relax_morph);
+  add("iter_morph", iter_morph);
+  add("conv_morph", conv_morph);
+  add("ConcFormCoeff", ConcFormCoeff);
+  add("ConcFormTstar", ConcFormTstar);
+  add("ConcFormDstar", ConcFormDstar);
+  add("FlagBedslopeCorrection", FlagBedslopeCorrection);
+  add("FlagXCYC", FlagXCYC);
+  add("FlagBedPoros", FlagBedPoros);
+  add("MaxBedChange", MaxBedChange);
+  add("EddyMult", EddyMult);
+  add("SedimentFormula", SedimentFormula);
+  add("density", density);
+  add("shieldscoeff", shieldscoeff);
+  add("Schmidt", Schmidt);
+  add("XksWall", XksWall);
+  add("TimeStep", TimeStep);
+  add("TransInnerIter", TransInnerIter);
+  add("RelaxRhieChow", RelaxRhieChow);
+  add("FillPart", FillPart);
+  add("FillCriteria", FillCriteria);
+  add("MinPorosity", MinPorosity);
+  add("RelaxPorosity", RelaxPorosity);
+  add("RoughPoros1", RoughPoros1);
+  add("RoughPoros2", RoughPoros2);
+  add("DiamPoros", DiamPoros);
+  add("ConvCoef", ConvCoef);
+  add("SedimentScheme", SedimentScheme);
+  for (int b = 0; b < 5; ++b) add("BedFlags", BedFlags[b]);
+  add("FlagTFS", FlagTFS);
+  add("FlagTSC", FlagTSC);
+  add("xnumber", xnumber);
+  add("ynumber", ynumber);
+  add("znumber", znumber);
+  add("lnumber", lnumber);
+  for (int k = 1; k <= znumber; ++k) add("zdistrib", zdistrib[k]);
+  add("iSurf", iSurf);
+  add("jSurf", jSurf);
+  add("kSurf", kSurf);
+  add("RelaxSurface", RelaxSurface);
+  add("ConvSurface", ConvSurface);
+  add("IONo", IONo);
+  for (int n = 1; n <= IONo; ++n) {
+    const IORecord &r = IO[n];
+    for (double x : {1.0 * r.type, 1.0 * r.side, 1.0 * r.a1, 1.0 * r.a2, 1.0 * r.b1, 1.0 * r.b2,
+                     1.0 * r.paralell, 1.0 * r.update, r.discharge, r.dir1, r.dir2, r.dir3})
+      add("IO", x);
   }
-  simple = 'Y';
-  lcray = 'Y';
+  add("MInitNo", MInitNo);
+  for (int n = 1; n <= MInitNo; ++n)
+    for (double x : {MInit[n].u, MInit[n].v, MInit[n].w, 1.0 * MInit[n].i1, 1.0 * MInit[n].k2})
+      add("MInit", x);
+  add("SedSourceNo", SedSourceNo);
+  for (int n = 1; n <= SedSourceNo; ++n) add("SedSource", SedSource[n].conc[1] + SedSource[n].location);
+  add("OutBlockNo", OutBlockNo);
+  for (int n = 1; n <= OutBlockNo; ++n) add("OutBlock", OutBlock[n].type * 10 + OutBlock[n].i2);
+  add("MouseScale", MouseScale);
+  add("contourNo", contourNo);
+  for (int n = 0; n < contourNo; ++n) add("contourLevels", contourLevels[n]);
+  for (double x : {xscale, yscale, zscale, movex, movey}) add("P2", x);
+  for (int x : {xnode, ynode, znode, lnode}) add("P3", x);
+  for (int l = 1; l <= lnumber; ++l)
+    for (double x : {gsize[l], fallvelo[l], inflow[l]}) add("S", x);
+  add("ManningInit", ManningInit);
+  add("discharge", discharge);
+  add("level", level);
+  add("initnumber", initnumber);
+  for (int n = 1; n <= initnumber; ++n) add("initarray", initarray[n]);
+  add("MBNo", MBNo);
+  for (int m = 1; m <= MBNo; ++m) add("MB", MBSkjot[m] * 100 + MBStart[m]);
+  add("MWallNo", MWallNo);
+  for (int n = 1; n <= MWallNo; ++n) add("MWall", MWall[n].dir * 1000 + MWall[n].node * 10 + MWall[n].b2);
+  add("FastNo", FastNo);
+  for (int n = 1; n <= FastNo; ++n) add("Fast", iFast[n] * 100 + jFast[n]);
+  add("AttractNo", AttractNo);
+  for (int n = 1; n <= AttractNo; ++n)
+    for (double x : {1.0 * Attract[n].type, 1.0 * Attract[n].i, 1.0 * Attract[n].j, Attract[n].amplitude,
+                     Attract[n].decay})
+      add("Attract", x);
+  add("iterGlobalMax", iterGlobalMax);
+  add("IterSurface", IterSurface);
+  add("FlagWall", FlagWall);
+  add("FlagRoof", FlagRoof);
+  for (int e = 1; e <= 6; ++e) {
+    add("relax", relax[e]);
+    add("sweeps", sweeps[e]);
+    add("blockcorr", blockcorr[e]);
+    add("sou", sou[e]);
+  }
+  add("simple", simple);
+  add("lcray", lcray);
+  return s;
 }
 
-class ControlWriter : public InTempDir {
+// A model read from a control file with only the grid sizes, the vertical
+// distribution and W 1: every other parameter at the reader's default.
+class ControlWriter : public KreadTest {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
-    setReaderDefaults();
+    KreadTest::SetUp();
+    resetStore(11, 5, 5, 1);
+    // Values a reading keeps when no data set gives them.
+    std::memset(Title, 0, sizeof Title);
+    std::memset(run, 0, sizeof run);
+    std::memset(options, 0, sizeof options);
+    initnumber = 0;
+    gsize[1] = fallvelo[1] = inflow[1] = 0.0;
+    writeFile("control", "G 1 11 5 5 1\nG 3 0 25 50 75 100\nW 1 50 10 10.5\n");
+    kread();
     mc_message[0] = '\0';
   }
 };
@@ -290,8 +337,115 @@ TEST_F(ControlWriter, MinimalFileGoldenBytes) {
 }
 
 TEST_F(ControlWriter, MinimalFileThatCannotBeCreatedEndsTheRun) {
+  std::remove("control");
   mkdir("control", 0755);
   EXPECT_EXIT(writeControlMin(), exitsWith(-4), "");
+}
+
+// "control.new" read back by the control-file reader.
+
+// read, write, read: five cycles of "control.new" as "control" give the
+// parameters of the first reading, and the same file each time.
+TEST_F(ControlWriter, FiveCyclesKeepTheParameters) {
+  writeFile("control",
+            "T   Round trip of a long title for the writer\n"
+            "F 2 WSM\n"
+            "F 7 BP\n"
+            "F 4 0.6 300 2e-5\n"
+            "F 10 E\n"
+            "F 16 0.05\n"
+            "F 30 2 0 0 0 0\n"
+            "F 33 1e-8 2\n"
+            "F 36 1\n"
+            "G 1 11 5 5 1\n"
+            "G 3 0 10 40 70 100\n"
+            "G 6 3 2 5 0.5 1e-9\n"
+            "G 7 0 1 2 5 2 5 2 1 12.5 1 0 0\n"
+            "G 7 1 -1 2 5 2 5 0 1 12.5 0 0 0\n"
+            "G 13 1 4 6 2 3 2 4\n"
+            "G 15 2\n"
+            "L 2 9.5 10.25\n"
+            "P 2 1 2 3 0.5 0.75\n"
+            "P 3 3 2 4 1\n"
+            "S 1 0.0002 0.025\n"
+            "I 1 3e-7\n"
+            "W 1 45 12.5 10.5\n"
+            "W 2 3 1 5 11\n"
+            "W 6 4 2\n"
+            "W 7 2 5 3 0.5 0.1\n"
+            "K 1 30000 20000\n"
+            "K 3 0.7 0.7 0.7 0.3 0.5 0.5\n"
+            "K 4 2 2 2 6 1 1\n"
+            "K 6 1 1 1 0 0 0\n"
+            "K 9 N\n");
+  kread();
+  const std::string first = parameters();
+  EXPECT_NE(first.find("title[   Round trip of a long titl "), std::string::npos) << first;
+  EXPECT_NE(first.find(" TimeStep=1e-08 "), std::string::npos);
+  EXPECT_NE(first.find(" BedFlags=2 "), std::string::npos);
+  std::string written;
+  for (int cycle = 1; cycle <= 5; ++cycle) {
+    writeControl();
+    const std::string text = readFile("control.new");
+    if (cycle > 1) {
+      EXPECT_EQ(text, written) << "cycle " << cycle;
+    }
+    written = text;
+    std::rename("control.new", "control");
+    kread();
+    EXPECT_EQ(parameters(), first) << "cycle " << cycle << "\n" << text;
+    EXPECT_STREQ(mc_message, " Have read data file    ");
+  }
+}
+
+// A model read from G 1 and W 1 alone writes the lines that are always written;
+// the default roughness (-2, "from the Manning coefficient") is left out, since
+// the reader refuses a negative F 16.
+TEST_F(ControlWriter, MinimalModelWritesTheFixedLines) {
+  for (int k = 1; k <= 5; ++k) zdistrib[k] = 25.0 * (k - 1);
+  gsize[1] = 0.0;
+  writeFile("control", "G 1 11 5 5 1\nW 1 50 10 10.5\n");
+  kread();
+  writeControl();
+  // The data sets written: key letter and number of each line that starts with one.
+  std::string sets;
+  const std::string text = readFile("control.new");
+  for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+    if (!std::isupper(static_cast<unsigned char>(text[at]))) continue;
+    size_t end = at + 1;
+    if (text[end] == ' ' && std::isdigit(static_cast<unsigned char>(text[end + 1])))
+      for (++end; std::isdigit(static_cast<unsigned char>(text[end])); ++end) {}
+    sets += text.substr(at, end - at) + ",";
+  }
+  EXPECT_EQ(sets, "T,F 2,F 7,G 1,G 3,P 2,P 3,W 1,W 2,K 1,K 2,K 3,K 4,K 5,K 6,");
+  // Title, script and options never set are written empty and read back as
+  // a blank and line ends; every other parameter comes back as it was.
+  auto numbers = [] { const std::string p = parameters(); return p.substr(p.find(" debugging")); };
+  const std::string before = numbers();
+  std::rename("control.new", "control");
+  kread();
+  EXPECT_EQ(numbers(), before);
+  EXPECT_EQ(std::string(Title, 2), std::string(" \0", 2));
+  EXPECT_EQ(std::string(run, 2), std::string("\n\0", 2));
+}
+
+// The minimal control file of a new project is read with the defaults and
+// its own IterSurface.
+TEST_F(ControlWriter, MinimalControlFileIsRead) {
+  std::strcpy(Title, "New project");
+  ManningInit = 40.0;
+  discharge = 3.5;
+  level = 12.0;
+  writeControlMin();
+  std::memset(Title, 0, sizeof Title);
+  kread();
+  EXPECT_EQ(std::string(Title, 14), "   New project");
+  EXPECT_EQ(IterSurface, 60000);
+  EXPECT_EQ(FlagRoof, 1);
+  EXPECT_EQ(zdistrib[3], 50.0);
+  EXPECT_EQ(initarray[2], 5);
+  EXPECT_DOUBLE_EQ(discharge, 3.5);
+  EXPECT_DOUBLE_EQ(zval[4][2][5], 12.0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "store/kread.h"
 #include "store/model.h"
+#include "tests/store/kread_fixture.h"
 #include "tests/store/store_case.h"
 #include "tests/support/fixture.h"
 
@@ -242,6 +243,20 @@ TEST_F(GridInput, XcycOptionWithoutFilesKeepsPositions) {
   readGridFiles();
   EXPECT_EQ(Xc[3][3][3], 0.0);
   EXPECT_EQ(readFile("boogie"), "Have not used file 'koosurf'\ncannot open file 'xcyc' \n");
+  EXPECT_STREQ(mc_message, " Have read data file    ");
+}
+
+// The reading ends with the grid step, which takes the reader's doubling and
+// non-erodible choices: gridNodes() gives x = 10 i and a bed at 1.0.
+class ReadingWithGrid : public KreadTest {};
+
+TEST_F(ReadingWithGrid, ControlChoicesReachTheGrid) {
+  writeFile("control", "G 1 9 5 5 1\nG 3 0 10 40 70 100\nF 7 D\nF 42 -4\nF 41 2.5\nW 1 50 10 10.5\n");
+  kread();
+  EXPECT_DOUBLE_EQ(xval[2][1], 15.0);   // between file lines 1 and 2
+  EXPECT_DOUBLE_EQ(xval[9][1], 50.0);   // file line 5
+  EXPECT_DOUBLE_EQ(zval[3][2][3], 1.0 + 9.5 * 0.4);
+  EXPECT_DOUBLE_EQ(Surfaces[3][3][2], 1.0 - 2.5);  // F 41 came last
   EXPECT_STREQ(mc_message, " Have read data file    ");
 }
 
