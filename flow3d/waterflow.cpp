@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "flow3d/blocked_boxes.h"
 #include "store/model.h"
 
 namespace {
@@ -211,8 +212,9 @@ void wallFaces() {
 }
 
 void blockedFaces() {
-  for (int n = 1; n <= OutBlockNo; ++n) {
+  for (int n = 1; n <= outBlockCount(); ++n) {
     const OutBlockRecord &b = OutBlock[n];
+    if (!outBlockInGrid(b)) continue;
     for (int i = b.i1; i <= b.i2; ++i)
       for (int j = b.j1; j <= b.j2; ++j)
         for (int k = b.k1; k <= b.k2; ++k) {
