@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "flow3d/initial.h"
@@ -11,7 +12,6 @@
 #include "flow3d/startup.h"
 #include "store/kread.h"
 #include "store/model.h"
-#include "tests/support/channel.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -38,11 +38,17 @@ class ChannelFlow : public InTempDir {
               "K 2 0 1\n"
               "S 1 0.0002 0.02\n" +
                   extra);
+    std::string grid;
+    char line[80];
+    for (int i = 1; i <= 21; ++i)
+      for (int j = 1; j <= 11; ++j) {
+        const double x = 5.0 * (i - 1);
+        std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, x, 1.0 * (j - 1),
+                      0.05 - 0.0005 * x);
+        grid += line;
+      }
+    writeFile("koordina", grid);
     kread();
-    ChannelShape shape;
-    shape.slope = 0.0005;
-    shape.bedInlet = 0.05;
-    ASSERT_TRUE(buildChannel(shape));
     initial();
     MultiBlockInit();
     smetric();
