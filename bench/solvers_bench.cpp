@@ -19,13 +19,22 @@ namespace {
 // A diagonally dominant 7-point system with random coefficients on every
 // cell of an x by y by z grid, the store allocated in a scratch folder (the
 // allocation logs to "boogie").
+std::string scratchDir;
+
+// Leaves the scratch folder and removes it at the end of the run.
+void removeScratch() {
+  std::error_code ec;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+  std::filesystem::remove_all(scratchDir, ec);
+}
+
 void makeSystem(int x, int y, int z) {
-  static std::string dir;
-  if (dir.empty()) {
+  if (scratchDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "torvu-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir = pattern;
-    std::filesystem::current_path(dir);
+    scratchDir = pattern;
+    std::filesystem::current_path(scratchDir);
+    std::atexit(removeScratch);
   }
   FreeArrays();
   xnumber = x;

@@ -123,7 +123,9 @@ Diffs singleBlock(Kind kind, int i, int j, int k, double ratio) {
 
   const bool secondJ = kind == Kind::second || kind == Kind::depthWeighted;
   if (wj == 1 || j == 2) {
-    if (v9level)
+    // A low-side wall flag on the last row would take the level-based
+    // difference into the boundary row, which has no cell heights (0/0).
+    if (v9level && j < ny)
       d.y = levelDyLow(i, j, k);
     else if (secondJ)
       d.y = lowSecond(p[i][j][k], p[i][j + 1][k], j + 2 <= ny + 1 ? p[i][j + 2][k] : 0.0,

@@ -99,7 +99,7 @@ TEST_F(PressureTest, HydrostaticPressureOnALevelGridGivesNoHorizontalForce) {
       for (int i = 2; i <= xnumber; ++i)
         for (int j = 2; j <= ynumber; ++j)
           for (int k = 2; k <= znumber; ++k) {
-            worst = std::fmax(worst, std::fabs(source[i][j][k]));
+            worst = maxMagnitude(worst, source[i][j][k]);
             total += source[i][j][k];
           }
       if (eq < 3) {
@@ -134,7 +134,7 @@ TEST_F(PressureTest, LevelBasedDifferencesFollowTheElevationOnASlopingGrid) {
     double worst = 0.0;
     for (int i = 3; i <= xnumber - 1; ++i)
       for (int j = 2; j <= ynumber; ++j)
-        for (int k = 3; k <= znumber - 1; ++k) worst = std::fmax(worst, std::fabs(source[i][j][k]));
+        for (int k = 3; k <= znumber - 1; ++k) worst = maxMagnitude(worst, source[i][j][k]);
     EXPECT_LT(worst, 1e-8) << flag;
   }
   // Variant 7 without its vertical term, along the grid lines at the high end.
@@ -287,7 +287,7 @@ class Correction : public PressureTest {
     double w = 0.0;
     for (int i = 2; i <= xnumber; ++i)
       for (int j = 2; j <= ynumber; ++j)
-        for (int k = 2; k <= kLast; ++k) w = std::fmax(w, std::fabs(imbalance(i, j, k)));
+        for (int k = 2; k <= kLast; ++k) w = maxMagnitude(w, imbalance(i, j, k));
     return w;
   }
 };

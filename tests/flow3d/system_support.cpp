@@ -141,7 +141,7 @@ std::vector<double> innerValues() {
 
 double maxDifference(const std::vector<double> &a, const std::vector<double> &b) {
   double d = a.size() == b.size() ? 0.0 : INFINITY;
-  for (size_t n = 0; n < a.size() && n < b.size(); ++n) d = std::fmax(d, std::fabs(a[n] - b[n]));
+  for (size_t n = 0; n < a.size() && n < b.size(); ++n) d = maxMagnitude(d, a[n] - b[n]);
   return d;
 }
 

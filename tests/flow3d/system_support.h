@@ -27,8 +27,15 @@ std::vector<double> denseSolution(bool joints, bool second);
 // The inner cells of f in the same order.
 std::vector<double> innerValues();
 
-// Largest absolute difference of two vectors.
+// Largest absolute difference of two vectors; NaN when any difference is NaN.
 double maxDifference(const std::vector<double> &a, const std::vector<double> &b);
+
+// The larger of a running maximum and |v|. Unlike std::fmax it keeps a NaN, so
+// a NaN result cannot pass for a small one.
+inline double maxMagnitude(double worst, double v) {
+  const double a = v < 0.0 ? -v : v;
+  return a > worst || a != a ? a : worst;
+}
 
 // One joint: a side block on the bank j = 2 joins after cross-section
 // `skjot`; row q of its joint cross-section meets main column q + start - 2.
