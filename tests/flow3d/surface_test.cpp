@@ -5,6 +5,7 @@
 // the log lines and the fatal and failed cases.
 #include <cmath>
 
+#include "flow2d/waterflow2d.h"
 #include "flow3d/surface.h"
 #include "flow3d/surface_levels.h"
 #include "tests/flow3d/surface_case.h"
@@ -305,6 +306,42 @@ TEST_F(Surface, JointLinesTakeThePressureOfBothSides) {
   EXPECT_NEAR(Surfaces[5][5][1], 200.0, 1e-9);
   EXPECT_NEAR(Surfaces[5][5][Y], 600.0, 1e-9);
   EXPECT_NEAR(Surfaces[5][4][3], 175.0, 1e-9);  // an ordinary node beside it
+}
+
+// Depth-averaged mode: the same flat-pressure move from the slot k = 0, and
+// the depth-averaged boundary values and fluxes rebuilt to the old inflow.
+TEST_F(Surface, DepthAveragedModeWorksOnTheColumnValues) {
+  flowing(X, Y, Z, 0.0, {100.0, 10.0, 1.0, 0.002, 0.0});
+  Flag2Dim = 1;
+  for (int i = 0; i <= X + 1; ++i)
+    for (int j = 0; j <= Y + 1; ++j) {
+      xvel[i][j][0] = 1.0;
+      WallI[i][j][0] = WallI[i][j][2];
+      WallJ[i][j][0] = WallJ[i][j][2];
+    }
+  waterflow2D();
+  double in = 0.0, out = 0.0;
+  for (int j = 2; j <= Y; ++j) {
+    in += flow1[1][j][0];
+    out += flow1[X][j][0];
+  }
+  ASSERT_NEAR(in, 10000.0, 1e-9);
+  snapshot();
+
+  surface();
+
+  const double zRef = before(X, JRef, Z);
+  for (int i = 1; i <= X; ++i)
+    for (int j = 1; j <= Y; ++j) expectStretched(i, j, zRef - before(i, j, Z));
+  double inNow = 0.0, outNow = 0.0;
+  for (int j = 2; j <= Y; ++j) {
+    inNow += flow1[1][j][0];
+    outNow += flow1[X][j][0];
+  }
+  EXPECT_NEAR(inNow, in, 1e-8);
+  EXPECT_NEAR(outNow, out, 1e-8);
+  EXPECT_EQ(xvel[1][3][3], 0.0);  // the three-dimensional slots are left alone
+  EXPECT_EQ(log().substr(0, 40), "Inflow ratio change for outflow = 1.0000");
 }
 
 TEST_F(Surface, NodeWithoutAUsableCellStopsTheUpdate) {
