@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "flow3d/boundary.h"
 #include "store/model.h"
 
 namespace {
@@ -50,14 +51,7 @@ void defaultOutlet(FILE *log) {
     }
   }
 
-  if (out < 1e-20) {
-    std::fputs("sbound: Error, zero flux out !\n", log);
-    std::fputs("This error may be corrected with the use of G 7 data sets\n", log);
-    std::fprintf(log, "A,vec(xnu,2,2)= %e %e %e\n", m_ar_x[X][2][2], m_vec_x[X][2][0],
-                 m_vec_x[X][2][1]);
-    std::fprintf(log, "Velocity-out:%lf %lf\n", xvel[X + 1][3][3], yvel[X + 1][3][3]);
-    fatal(log, kExitInput);
-  }
+  if (out < 1e-20) zeroOutflowStop(log);
 
   if (FlagTFS == 1) return;  // transient surface: extrapolated, not scaled
   const double r = in / (out + 1e-30);

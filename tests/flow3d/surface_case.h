@@ -79,6 +79,26 @@ class SurfaceCase : public FlowChannel {
     return z;
   }
 
+  // Side j = 1: ghost velocity v = 0.1 m/s into the channel, and side-face
+  // fluxes of `factor` times what it carries. Returns their sum (kg/s).
+  static double sideInflow(double factor) {
+    double side = 0.0;
+    for (int i = 2; i <= xnumber; ++i)
+      for (int k = 2; k <= znumber; ++k) {
+        yvel[i][1][k] = 0.1;
+        flow2[i][1][k] = factor * 1000.0 * 0.1 * m_ar_y[i][1][k];
+        side += flow2[i][1][k];
+      }
+    return side;
+  }
+  // What the side ghost velocities carry through the side faces j = 1 (kg/s).
+  static double sideGhostFlux() {
+    double q = 0.0;
+    for (int i = 2; i <= xnumber; ++i)
+      for (int k = 2; k <= znumber; ++k) q += 1000.0 * yvel[i][1][k] * m_ar_y[i][1][k];
+    return q;
+  }
+
   static void series(std::initializer_list<TimeInRecord> records) {
     TimeInNo = 0;
     for (const TimeInRecord &r : records) TimeIn[TimeInNo++] = r;

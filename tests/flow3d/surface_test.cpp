@@ -269,18 +269,9 @@ TEST_F(Surface, SideGhostsWithOpeningsAreRescaledToTheSideFluxes) {
   flowing(X, Y, Z, 1.0, {100.0, 10.0, 1.0, 0.002, 0.0});
   IONo = 1;
   IO[1] = {0, 2, 2, X, 2, Z, 0, 0, 0.0, 0.0, 0.0, 0.0};
-  double side = 0.0;
-  for (int i = 2; i <= X; ++i)
-    for (int k = 2; k <= Z; ++k) {
-      yvel[i][1][k] = 0.1;  // into the channel through the side j = 1
-      flow2[i][1][k] = 1000.0 * 0.1 * m_ar_y[i][1][k];
-      side += flow2[i][1][k];
-    }
+  const double side = sideInflow(1.0);
   surface();
-  double now = 0.0;
-  for (int i = 2; i <= X; ++i)
-    for (int k = 2; k <= Z; ++k) now += 1000.0 * yvel[i][1][k] * m_ar_y[i][1][k];
-  EXPECT_NEAR(now, side, 1e-9);
+  EXPECT_NEAR(sideGhostFlux(), side, 1e-9);
   EXPECT_GT(yvel[2][1][2], 0.1);  // the side face lost area as the surface fell
 }
 

@@ -206,18 +206,9 @@ TEST_F(SurfaceTfs, InletAndOutletFollowTheSeriesOnceItHasStarted) {
 
 TEST_F(SurfaceTfs, SidesAreAlwaysRescaledToTheirFluxes) {
   still(1.0, true);
-  double side = 0.0;
-  for (int i = 2; i <= X; ++i)
-    for (int k = 2; k <= Z; ++k) {
-      yvel[i][1][k] = 0.1;
-      flow2[i][1][k] = 2.0 * 1000.0 * 0.1 * m_ar_y[i][1][k];
-      side += flow2[i][1][k];
-    }
+  const double side = sideInflow(2.0);  // the ghosts carry half of it
   surface_tfs();
-  double now = 0.0;
-  for (int i = 2; i <= X; ++i)
-    for (int k = 2; k <= Z; ++k) now += 1000.0 * yvel[i][1][k] * m_ar_y[i][1][k];
-  EXPECT_NEAR(now, side, 1e-9);
+  EXPECT_NEAR(sideGhostFlux(), side, 1e-9);
 }
 
 TEST_F(SurfaceTfs, ReportLinesAndTheTimeOfTheSedimentComputation) {
