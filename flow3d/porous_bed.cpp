@@ -159,11 +159,11 @@ void columnTerms(int i, int j, double topLog) {
     const double zt = faceLevel(i, j, k);
     if (!(zt < top)) continue;
     const double V = 2.0 * m_armap[i][j] * m_dist_z[i][j][k];
-    const double ke = kinen[i][j][k];
-    const double kw = ke > kMinK ? ke : kMinK;
-    const double shear = kSqrtRho * std::sqrt(kShearK * kw);  // kg/m3 * m/s
     if (!upperSeen) {
       upperSeen = true;
+      const double ke = kinen[i][j][k];
+      const double kw = ke > kMinK ? ke : kMinK;
+      const double shear = kSqrtRho * std::sqrt(kShearK * kw);  // kg/m3 * m/s
       if (Equation == 5) {
         const double dz = zt - faceLevel(i, j, k - 1);
         const double E = topLog / Xkappa;

@@ -26,7 +26,10 @@ constexpr double kTopEpsilon = 1e-4;  // m2/s3 above the top cell at set-up
 void inflowTurbulence() {
   const double U = avvelocity[1], R = radius[1], M = ManArray[0];
   // Manning bed shear of the first cross-section, N/m2 (exponent as fitted).
-  const double tau = kRho * kGravity * U * U / (M * M * std::pow(R, 0.3333));
+  double tau = kRho * kGravity * U * U / (M * M * std::pow(R, 0.3333));
+  // A radius not above 0 (the initial conditions only log it) gives no
+  // number: count it as no shear, which the residual norms then report.
+  if (!std::isfinite(tau)) tau = 0.0;
   const double nuMean = 0.11 * R * std::sqrt(tau / kRho) * EddyMult;  // m2/s
   const double kBed = tau / kSqrtCmuRho * std::sqrt(EddyMult);
 

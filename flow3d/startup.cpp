@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "flow3d/blocked_boxes.h"
 #include "flow3d/bed_roughness.h"
 #include "flow3d/openings.h"
 #include "flow3d/start_fields.h"
@@ -19,15 +20,13 @@ constexpr int kOutBlockSlots = static_cast<int>(std::size(OutBlock));
 
 // The records 1..count of a table with the given slots, never past its end.
 int tableCount(int count, int slots) { return count < slots ? count : slots - 1; }
-int boxCount() { return tableCount(OutBlockNo, kOutBlockSlots); }
+int boxCount() { return outBlockCount(); }
 
 // Whether lo..hi lies within grid lines 1..size+1 (the arrays' inner and
 // ghost cells), so that the box and the walls next to it index inside.
-bool inGrid(int lo, int hi, int size) { return lo >= 1 && hi >= 1 && lo <= size + 1 && hi <= size + 1; }
+bool inGrid(int lo, int hi, int size) { return rangeInGrid(lo, hi, size); }
 
-bool boxInGrid(const OutBlockRecord &b) {
-  return inGrid(b.i1, b.i2, xnumber) && inGrid(b.j1, b.j2, ynumber) && inGrid(b.k1, b.k2, znumber);
-}
+bool boxInGrid(const OutBlockRecord &b) { return outBlockInGrid(b); }
 
 bool wallInGrid(const MWallRecord &w) {
   int nodeSize, aSize, bSize;

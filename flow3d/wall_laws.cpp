@@ -152,7 +152,9 @@ void wall() {
         const bool bed = k == 2 || WallK[i][j][k] == 1;
         const double ks = bed ? Xks[i][j] : XksWall;
         const double kappa = bed ? dampedKappa(i, j, k) : Xkappa;
-        const double ke = kinen[i][j][k];
+        // k is taken as it is; only a negative value (second-order upwind can
+        // give one) counts as 0, so that the roots stay numbers.
+        const double ke = kinen[i][j][k] > 0.0 ? kinen[i][j][k] : 0.0;
         const double q = std::sqrt(ke * wc.rhoSqrtCmu);
         const double V = 2.0 * m_armap[i][j] * m_dist_z[i][j][k];
 

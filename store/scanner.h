@@ -4,9 +4,12 @@
 // leaves its variable unchanged and the scan goes on at the character that
 // stopped it. The scan ends at the end of the file or when the character
 // budget is spent; characters consumed by values do not count against it.
+// A carriage return is white space: next() passes over it without counting
+// it, and text() reads a CR LF pair (or a lone CR) as one line end.
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 class Scanner {
  public:
@@ -23,8 +26,13 @@ class Scanner {
   bool readDouble(double &value);
   // The next character that is not white space.
   bool readChar(char &value);
+  // The next word (characters up to white space) after optional white space,
+  // as "%s" reads it but of any length; false at the end of the file.
+  bool readWord(std::string &word);
   // The next character as it comes (white space included), not counted.
   int raw();
+  // As raw(), but a line end written as CR LF (or a lone CR) reads as '\n'.
+  int text();
   // Puts back the last character (as ungetc); it is not counted again.
   void unget(int c);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "flow3d/start_fields.h"
 #include "flow3d/startup.h"
 #include "tests/flow3d/startup_fixture.h"
 
@@ -35,6 +36,26 @@ TEST_F(StartFields, InflowProfileStartsFromTheBedShear) {
     }
   EXPECT_NEAR(epsilon[1][3][2], epsBed, 1e-5 * epsBed) << "bed cell in equilibrium";
   EXPECT_NEAR(kinen[1][3][znumber], kBed * (1.0 - 0.5 * 0.75 / 0.875), 1e-15);
+}
+
+// A hydraulic radius not above 0 gives no shear, not NaN: k = epsilon = 0 and
+// the start-up ends with the norm error instead of running on NaN.
+TEST_F(StartFields, RadiusNotAboveZeroGivesNoShearInsteadOfNaN) {
+  for (double R : {0.0, -0.5}) {
+    SCOPED_TRACE(R);
+    channel();
+    radius[1] = R;
+    inflowTurbulence();
+    for (int j = 2; j <= ynumber; ++j)
+      for (int k = 2; k <= znumber; ++k) {
+        EXPECT_EQ(kinen[1][j][k], 0.0) << j << " " << k;
+        EXPECT_EQ(epsilon[1][j][k], 0.0) << j << " " << k;
+      }
+  }
+  EXPECT_EXIT(startup(), exitsWith(-2), "");
+  EXPECT_EQ(log(), "Did not use file 'bedrough'\nIONo = 0\n"
+                   "Error in setting of residual (sinit)\n"
+                   "average k, eps = 0.000000e+00 0.000000e+00\n");
 }
 
 TEST_F(StartFields, TurbulenceSpreadsOverTheGridAndGhostsStartEmpty) {

@@ -215,6 +215,23 @@ TEST_F(WallLaw, NonPositiveRoughnessStaysFinite) {
       }
 }
 
+// A negative k (second-order upwind may leave one) gives finite terms in the
+// nearest-wall law: it counts as k = 0, so epsilon is fixed at 0 and the
+// friction vanishes.
+TEST_F(WallLaw, NegativeKineticEnergyStaysFiniteInTheNearestWallLaw) {
+  make();
+  setWalls(3, 3, 2, 0, 0, 1);
+  kinen[3][3][2] = -1e-4;
+  for (int e : {1, 2, 3, 5, 6}) {
+    SCOPED_TRACE(testing::Message() << "equation " << e);
+    Equation = e;
+    wall();
+    EXPECT_TRUE(std::isfinite(wap[3][3][2]));
+    EXPECT_TRUE(std::isfinite(source[3][3][2]));
+    EXPECT_EQ(source[3][3][2], 0.0);
+  }
+}
+
 // A roof over the top cell uses the wall roughness and kappa and its own face.
 TEST_F(WallLaw, RoofUsesWallRoughnessAndUndampedKappa) {
   make();

@@ -1,0 +1,94 @@
+// Residual norm of the current equation. For the pressure correction the
+// residual of a cell is its mass imbalance |source| (p' starts from 0), taken
+// over every inner cell; for the other equations it is the defect of the
+// 7- or 13-point equation with the current field, over the active cells.
+#include "flow3d/residual.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "flow3d/joint_rows.h"
+#include "store/model.h"
+
+namespace {
+
+constexpr double kInactive = 1e15;   // wap at or above this: cell taken out
+constexpr double kNormUnset = 1e-10; // a norm below this was never set
+
+void reportCell(FILE *log, bool withIter, int i, int j, int k, double r) {
+  if (withIter)
+    std::fprintf(log, "Iter: %d, Large residual for f(%d,%d,%d,%d) : %e\n", Iter, i, j, k,
+                 Equation, r);
+  else
+    std::fprintf(log, "Large residual for f(%d,%d,%d,%d) : %e\n", i, j, k, Equation, r);
+  std::fprintf(log, "f = %e, source = %e, wap = %e\n", f[i][j][k], source[i][j][k],
+               wap[i][j][k]);
+  std::fprintf(log, "flow3 = %e, flow2 = %e, flow1 = %e\n", flow3[i][j][k], flow2[i][j][k],
+               flow1[i][j][k]);
+  std::fprintf(log, "xvel = %e, yvel = %e, zvel = %e\n", xvel[i][j][k], yvel[i][j][k],
+               zvel[i][j][k]);
+}
+
+// Sum of |source| over every inner cell, active or not.
+double imbalanceSum(FILE *log, double limit) {
+  double sum = 0.0;
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j)
+      for (int k = 2; k <= znumber; ++k) {
+        const double r = std::fabs(source[i][j][k]);
+        if (r > limit) {
+          std::fprintf(log, "Large residual for f(%d,%d,%d,%d)\n", i, j, k, Equation);
+          std::fprintf(log, "f = %e, source = %e, wap = %e\n", f[i][j][k], source[i][j][k],
+                       wap[i][j][k]);
+        }
+        sum += r;
+      }
+  return sum;
+}
+
+// Sum of the equation defects over the active inner cells.
+double defectSum(FILE *log, double limit) {
+  const bool joints = MBNo != 0;
+  const bool second = secondOrderActive();
+  // The 13-point joint case reads f[i-1] and f[i-2] as a pair.
+  const JointPair pair = second ? JointPair::residual : JointPair::table;
+  const bool withIter = !joints && !second;
+  double sum = 0.0;
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j) {
+      const ColumnRows r = columnRows(f, i, j, joints, pair);
+      for (int k = 2; k <= znumber; ++k) {
+        if (wap[i][j][k] >= kInactive) continue;
+        double s = ae[i][j][k] * r.im1[k] + aw[i][j][k] * r.ip1[k] + as[i][j][k] * r.jm1[k] +
+                   an[i][j][k] * r.jp1[k] + wab[i][j][k] * r.own[k - 1] +
+                   wat[i][j][k] * r.own[k + 1];
+        if (second)
+          s += aee[i][j][k] * r.im2[k] + aww[i][j][k] * r.ip2[k] + ass[i][j][k] * r.jm2[k] +
+               ann[i][j][k] * r.jp2[k] + abb[i][j][k] * r.own[k - 2] +
+               att[i][j][k] * r.own[k + 2];
+        const double res = std::fabs(s + source[i][j][k] - wap[i][j][k] * r.own[k]);
+        if (res > limit) reportCell(log, withIter, i, j, k, res);
+        sum += res;
+      }
+    }
+  return sum;
+}
+
+}  // namespace
+
+void Residual() {
+  FILE *log = openLog();
+  if (log == nullptr) fatalNoLog("cannot open file 'boogie' ", kExitGeometry);
+
+  const long long cells = static_cast<long long>(xnumber) * ynumber * znumber;
+  const double norm = NormResidual[Equation];
+  const double limit = InputErrorLimit * norm / static_cast<double>(cells);
+  const double sum = Equation == 4 ? imbalanceSum(log, limit) : defectSum(log, limit);
+
+  if (norm < kNormUnset) {
+    std::fputs("Error residual not set\n", log);
+    fatal(log, kExitInternal);
+  }
+  MaxResidual[Equation] = sum / norm;
+  std::fclose(log);
+}

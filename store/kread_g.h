@@ -1,0 +1,13 @@
+// The G data sets of the control file (first pass of kread).
+#pragma once
+
+#include <cstdio>
+
+#include "store/scanner.h"
+
+namespace kreadsets {
+
+// Reads one G data set after its key letter; refusals end the process.
+void readG(Scanner &scan, FILE *log);
+
+}  // namespace kreadsets
