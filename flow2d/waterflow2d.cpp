@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
+#include "flow3d/blocked_boxes.h"
 #include "flow3d/constants.h"
 #include "store/model.h"
 
@@ -50,11 +50,18 @@ void iFaces(const FaceTerms &t) {
   for (int i = 2; i <= X - 1; ++i)
     for (int j = 2; j <= ynumber; ++j) {
       const Cell LL{i - 1, j}, L{i, j}, H{i + 1, j}, HH{i + 2, j};
+      const bool jointH = ISkjotMB[i + 1] == 1;  // HH belongs to the side block
       double gL = 0.5 * (P(H) - P(LL)), gH = 0.5 * (P(HH) - P(L));
-      if (i == 2 || WallI[i][j][2] == 1)
-        gL = 0.5 * (4.0 * P(H) - 3.0 * P(L) - P(HH));
-      else if (i == X - 1 || WallI[i + 1][j][2] == -1 || ISkjotMB[i + 1] == 1)
+      if (i == 2 || WallI[i][j][2] == 1) {
+        // Neither LL nor HH is usable before a joint: two-point differences,
+        // no damping term, rather than a pressure from the side block.
+        if (jointH)
+          gL = gH = P(H) - P(L);
+        else
+          gL = 0.5 * (4.0 * P(H) - 3.0 * P(L) - P(HH));
+      } else if (i == X - 1 || WallI[i + 1][j][2] == -1 || jointH) {
         gH = 0.5 * (3.0 * P(H) - 4.0 * P(L) + P(LL));
+      }
       const double wL = m_dist_x[i + 1][j][0] / (m_dist_x[i + 1][j][0] + m_dist_x[i][j][0]);
       flow1[i][j][0] = t.flux(L, H, wL, gL, gH, m_ar_x[i][j][0], m_vec_x[i][j]);
     }
@@ -142,19 +149,14 @@ void closeColumn(int i, int j) {
   flow2[i][j - 1][0] = flow2[i][j][0] = 0.0;
 }
 
-// Whether lo..hi lies within grid lines 1..size+1, so that the faces of the
-// box's columns index inside the arrays.
-bool inGrid(int lo, int hi, int size) { return lo >= 1 && hi <= size + 1; }
-
 void blockedFaces() {
   if (FlagTFS != 0)
     for (int i = 2; i <= xnumber; ++i)
       for (int j = 2; j <= ynumber; ++j)
         if (kblok[i][j] == 0) closeColumn(i, j);
-  const int boxes = std::min(OutBlockNo, static_cast<int>(std::size(OutBlock)) - 1);
-  for (int n = 1; n <= boxes; ++n) {
+  for (int n = 1; n <= outBlockCount(); ++n) {
     const OutBlockRecord &b = OutBlock[n];
-    if (!inGrid(b.i1, b.i2, xnumber) || !inGrid(b.j1, b.j2, ynumber)) continue;  // refused by the start-up
+    if (!outBlockInGrid(b)) continue;  // refused by the start-up
     for (int i = b.i1; i <= b.i2; ++i)
       for (int j = b.j1; j <= b.j2; ++j) closeColumn(i, j);
   }

@@ -68,6 +68,21 @@ TEST_F(Waterflow2D, CheckerboardPressureIsDampedByTheRhieChowTerm) {
   RelaxRhieChow = 0.5;
 }
 
+// Before a joint the cell behind it belongs to the side block: where the low
+// cell needs its one-sided difference too, the face takes no pressure from
+// there (a spike of 100 Pa in the side-block cells; unequal cells, so that
+// the one-sided differences would not cancel).
+TEST_F(Waterflow2D, FaceBeforeAJointReadsNoPressureAcrossIt) {
+  flow(1.0, 0.0, [](int i, int j) { return j == 3 && (i == 4 || i == 8) ? 100.0 : 0.0; });
+  ISkjotMB[3] = 1;  // face 2: its low cell is the first of the row
+  ISkjotMB[7] = 1;  // face 6: its low cell has a wall on its low face
+  WallI[6][3][2] = 1;
+  m_dist_x[3][3][0] = m_dist_x[7][3][0] = 15.0;
+  waterflow2D();
+  EXPECT_NEAR(flow1[2][3][0], 2000.0, 1e-9);
+  EXPECT_NEAR(flow1[6][3][0], 2000.0, 1e-9);
+}
+
 TEST_F(Waterflow2D, WallsBlockedColumnsAndBoxesCarryNothing) {
   flow(1.0, 0.5, [](int, int) { return 0.0; });
   WallI[4][3][2] = 1;   // low i-face of cell (4, 3): flow1[3][3]

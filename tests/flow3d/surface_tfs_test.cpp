@@ -74,6 +74,16 @@ TEST_F(SurfaceTfs, SupercriticalColumnsRaiseMainlyTheirDownstreamCorners) {
   EXPECT_GT(top(5, 3) - 1.0, 40.0 * (top(4, 3) - 1.0));  // u = 5 m/s
 }
 
+TEST_F(SurfaceTfs, StillWaterSharesItsLevelChangeEqually) {
+  TFSdampwall = TFSdampobs = 1.0;
+  still(0.0);             // F2 = 0: the equalising part without bound
+  xvel[X][2][2] = 1e-3;   // a trickle out of a bed cell keeps the outlet open
+  feed(5, 3, 2000.0);
+  surface_tfs();
+  for (int i : {4, 5})
+    for (int j : {2, 3}) EXPECT_NEAR(top(i, j) - 1.0, 0.025, 1e-12) << i << " " << j;
+}
+
 TEST_F(SurfaceTfs, EdgeAndBlockedNeighboursDoubleTheShares) {
   TFSfroudeforward = 0;
   still(1.0);
