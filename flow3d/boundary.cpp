@@ -36,14 +36,7 @@ void defaultOutlet(FILE *log) {
     }
   }
 
-  if (qOut < 1e-20) {
-    std::fputs("sbound: Error, zero flux out !\n", log);
-    std::fputs("This error may be corrected with the use of G 7 data sets\n", log);
-    std::fprintf(log, "A,vec(xnu,2,2)= %e %e %e\n", m_ar_x[X][2][2], m_vec_x[X][2][0],
-                 m_vec_x[X][2][1]);
-    std::fprintf(log, "Velocity-out:%lf %lf\n", xvel[X + 1][3][3], yvel[X + 1][3][3]);
-    fatal(log, kExitInput);
-  }
+  if (qOut < 1e-20) zeroOutflowStop(log);
 
   if (FlagTFS == 1) return;  // transient surface: extrapolated, not scaled
   const double r = qIn / (qOut + 1e-30);
@@ -137,6 +130,16 @@ void updatedOpening(const IORecord &rec) {
 }
 
 }  // namespace
+
+void zeroOutflowStop(FILE *log) {
+  const int X = xnumber;
+  std::fputs("sbound: Error, zero flux out !\n", log);
+  std::fputs("This error may be corrected with the use of G 7 data sets\n", log);
+  std::fprintf(log, "A,vec(xnu,2,2)= %e %e %e\n", m_ar_x[X][2][2], m_vec_x[X][2][0],
+               m_vec_x[X][2][1]);
+  std::fprintf(log, "Velocity-out:%lf %lf\n", xvel[X + 1][3][3], yvel[X + 1][3][3]);
+  fatal(log, kExitInput);
+}
 
 void boundary() {
   FILE *log = openLog();
