@@ -41,7 +41,7 @@ void writeCase(int cellsI, int cellsJ, int cellsK, int iterations) {
 void BM_WaterSolve(benchmark::State &state) {
   const int ci = static_cast<int>(state.range(0)), cj = static_cast<int>(state.range(1)),
             ck = static_cast<int>(state.range(2));
-  const int iterations = 10;
+  const int iterations = 20;
   const double cells = static_cast<double>(ci) * cj * ck;
   const auto previous = std::filesystem::current_path();
   char dir[] = "/tmp/torvu-bench-XXXXXX";
@@ -53,9 +53,9 @@ void BM_WaterSolve(benchmark::State &state) {
   writeCase(ci, cj, ck, iterations);
 
   FreeArrays();
-  const size_t before = mallinfo2().uordblks;
+  const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
   kread();
-  const size_t storeBytes = mallinfo2().uordblks - before;
+  const size_t storeBytes = mallinfo2().uordblks + mallinfo2().hblkhd - before;
   initial();
   MultiBlockInit();
   smetric();

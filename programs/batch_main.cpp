@@ -21,7 +21,7 @@ namespace {
 
 // The monitor of this runner: the status lines go to standard output.
 void printItem(void *, int item, const char *text) {
-  if (item == kItemProgram || item == kItemMessage) std::printf("%s\n", text);
+  if (item == kItemMessage) std::printf("%s\n", text);
 }
 
 }  // namespace
