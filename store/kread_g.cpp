@@ -231,10 +231,13 @@ void readG(Scanner &scan, FILE *log) {
     case 12: readJointSediment(v, log); break;
     case 13: readBlockedBox(v, log); break;
     case 14: readDebugCell(v, log); break;
-    case 15:
-      v(MouseScale);
-      MouseScale = std::clamp(MouseScale, 0.5, 5.0);
+    case 15: {
+      // A scale that is not a number keeps the one before.
+      double scale = MouseScale;
+      v(scale);
+      if (!std::isnan(scale)) MouseScale = std::clamp(scale, 0.5, 5.0);
       break;
+    }
     case 16: readZone(v, log); break;
     case 17: readHeldBox(v, log, false); break;
     case 18: readHeldBox(v, log, true); break;

@@ -34,6 +34,9 @@ class Values {
 // not a number lies outside every range.
 inline bool outside(int value, int low, int high) { return value < low || value > high; }
 inline bool outside(double value, double low, double high) { return !(value >= low && value <= high); }
+// One-sided tests of reals, with a value that is not a number refused too.
+inline bool below(double value, double low) { return !(value >= low); }
+inline bool above(double value, double high) { return !(value <= high); }
 
 // Writes the refusal of a data set to the log and ends the process with
 // exit code 1 (the log is closed).

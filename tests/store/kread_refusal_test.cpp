@@ -147,9 +147,25 @@ TEST_F(KreadRefusal, GDataSetRanges) {
   });
 }
 
-// G 15 clamps instead of refusing.
+// A real read as "nan" fails every test of its data set, one-sided ones too.
+TEST_F(KreadRefusal, NotANumberIsRefused) {
+  const FCase table[] = {
+      {12, "", "nan"},      {17, "", "nan"},         {23, "", "0.5 nan"},  {33, "", "nan 1"},
+      {34, "", "nan"},      {38, "", "nan"},         {39, "", "nan"},      {41, "", "nan"},
+      {47, "", "nan"},      {51, "", "nan"},         {52, "", "0.5 nan 0"}, {54, "", "nan"},
+      {55, "", "nan"},      {56, "", "0 nan"},       {57, "", "nan"},
+      {58, "", "0 0 0 0 nan 0 0 0 0 0"},             {58, "", "0 0 0 0 0 0 0 0 0 nan"},
+  };
+  std::vector<ReadCase> cases;
+  for (const FCase &f : table)
+    cases.push_back(refused("F " + std::to_string(f.number) + " " + f.bad,
+                            "Error for F " + std::to_string(f.number) + " in control"));
+  expectReadings(cases);
+}
+
+// G 15 clamps instead of refusing; a scale that is not a number is not taken.
 TEST_F(KreadRefusal, MouseScaleIsClamped) {
-  for (auto [text, stored] : {std::pair{"0.1", 0.5}, {"9", 5.0}, {"2", 2.0}}) {
+  for (auto [text, stored] : {std::pair{"0.1", 0.5}, {"9", 5.0}, {"2", 2.0}, {"nan", 1.0}}) {
     writeFile("control", kGrid + "G 15 " + text + "\n");
     resetStore(6, 5, 4, 1);
     kread();
