@@ -45,10 +45,13 @@ void readSizes(Values &v, FILE *log) {
   v(xnumber)(ynumber)(znumber)(lnumber);
   if (xnumber < 4 || ynumber < 4 || znumber < 4 || outside(lnumber, 0, 10))
     refuse(log, "Input error for G 1 in control");
-  // The arrays keep the sizes they were made with.
+  // The arrays keep the sizes they were made with, and a second G 1 keeps
+  // those of the first (data sets between them were checked against them).
   const int sizes[4] = {xnumber, ynumber, znumber, lnumber};
-  if (arraysExisted && !std::equal(sizes, sizes + 4, startSizes))
+  if (sizesFixed && !std::equal(sizes, sizes + 4, startSizes))
     refuse(log, "Input error for G 1 in control");
+  std::copy(sizes, sizes + 4, startSizes);
+  sizesFixed = true;
 }
 
 void readPointSource(Values &v, FILE *log) {

@@ -50,9 +50,10 @@ template <class... A>
   fatal(log, kExitInput);
 }
 
-// Grid sizes when the reading began, and whether the store's arrays existed
-// then (they were made with those sizes and are never resized).
+// Grid sizes that a G 1 must repeat, and whether they are fixed: by the
+// store's arrays (made with the sizes at the start of the reading and never
+// resized) or by an earlier G 1 of the same reading.
 inline int startSizes[4];
-inline bool arraysExisted;
+inline bool sizesFixed;
 
 }  // namespace kreadsets

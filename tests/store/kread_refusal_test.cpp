@@ -310,6 +310,10 @@ TEST_F(KreadRefusal, ValuesBeyondTablesAndArrays) {
       accepted("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 19)),
       refused("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 20),
               "Input error for G 18 in control\nNumber of data sets must not exceed 19\n"),
+      // Sizes, once given, stay: a second G 1 with other sizes would leave the
+      // data sets checked against the first ones (here a joint at 10) outside the arrays.
+      accepted("W 3 1 6 2\nG 1 6 5 4 1"),
+      {"G 1 12 5 4 1\nW 3 1 10 2\nG 1 6 5 4 1\n", 1, firstPassLog("Input error for G 1 in control")},
       // The W 2 list holds 299 cross-sections.
       accepted("W 2 299" + repeat(" 1", 299)),
       refused("W 2 300" + repeat(" 1", 300), "Input error for W 2 in control"),
