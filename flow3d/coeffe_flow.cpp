@@ -13,6 +13,7 @@ inline double pos(double x) { return x > 0.0 ? x : 0.0; }
 
 // Faces between cells i and i+1 (i = 2..xnumber-1): aw of the low cell, ae of the high cell.
 void iFaces(double extra) {
+  const double art = ArtDiff;  // kg/(m s); a local, since the stores could alias it
   for (int i = 2; i <= xnumber - 1; ++i)
     for (int j = 2; j <= ynumber; ++j) {
       const double *gL = gama[i][j], *gH = gama[i + 1][j];
@@ -20,9 +21,9 @@ void iFaces(double extra) {
       const double *F = flow1[i][j];
       double *low = aw[i][j], *high = ae[i + 1][j];
       for (int k = 2; k <= znumber; ++k) {
-        const double sum = dL[k] + dH[k];
-        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) / sum + ArtDiff;
-        const double D = g * area[k] / sum;
+        const double r = 1.0 / (dL[k] + dH[k]);
+        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) * r + art;
+        const double D = g * area[k] * r;
         const double da = D * powerLawFactor(F[k], D, extra);
         low[k] = da + pos(-F[k]);
         high[k] = da + pos(F[k]);
@@ -32,6 +33,7 @@ void iFaces(double extra) {
 
 // Faces between cells j and j+1: an of the low cell, as of the high cell.
 void jFaces(double extra) {
+  const double art = ArtDiff;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber - 1; ++j) {
       const double *gL = gama[i][j], *gH = gama[i][j + 1];
@@ -39,9 +41,9 @@ void jFaces(double extra) {
       const double *F = flow2[i][j];
       double *low = an[i][j], *high = as[i][j + 1];
       for (int k = 2; k <= znumber; ++k) {
-        const double sum = dL[k] + dH[k];
-        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) / sum + ArtDiff;
-        const double D = g * area[k] / sum;
+        const double r = 1.0 / (dL[k] + dH[k]);
+        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) * r + art;
+        const double D = g * area[k] * r;
         const double da = D * powerLawFactor(F[k], D, extra);
         low[k] = da + pos(-F[k]);
         high[k] = da + pos(F[k]);
@@ -53,6 +55,7 @@ void jFaces(double extra) {
 // Where a column is not marked depth-averaged-like (twoD 0) the vertical
 // viscosity is scaled by sqrt(depth / plan length).
 void kFaces(double extra) {
+  const double art = ArtDiff;
   const int Z = znumber;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) {
@@ -66,9 +69,9 @@ void kFaces(double extra) {
       }
       double *low = wat[i][j], *high = wab[i][j];
       for (int k = 2; k <= Z - 1; ++k) {
-        const double sum = d[k] + d[k + 1];
-        const double gf = phi * (g[k] * d[k + 1] + g[k + 1] * d[k]) / sum + ArtDiff;
-        const double D = gf * n[k][2] * area[k] / sum;
+        const double r = 1.0 / (d[k] + d[k + 1]);
+        const double gf = phi * (g[k] * d[k + 1] + g[k + 1] * d[k]) * r + art;
+        const double D = gf * n[k][2] * area[k] * r;
         const double da = D * powerLawFactor(F[k], D, extra);
         low[k] = da + pos(-F[k]);
         high[k + 1] = da + pos(F[k]);

@@ -23,7 +23,11 @@ struct SouFace {
 };
 
 // Adds the face to its slots. D is the diffusive conductance; the face falls
-// back to first-order upwind when `first` holds for its flow direction.
+// back to first-order upwind when `first` holds for its flow direction: at the
+// line ends and where UU lies behind a wall (the wall flag of U on the face
+// towards UU). There the downwind cell's UU coupling would be folded anyway,
+// and the upwind cell must not keep its (e-1) m coupling across the wall,
+// else the two cells would carry different face values.
 inline void addFace(const SouFace &s, double F, double D, bool firstIfPos, bool firstIfNeg) {
   if (F > 0.0) {  // U = Lo, W = Hi, UU = LoPrev
     const double m = F;
@@ -72,11 +76,12 @@ void kFaces() {
       const double *d = m_dist_z[i][j], *g = gama[i][j], *area = m_ar_z[i][j], *F = flow3[i][j];
       double *const *n = m_vec_z[i][j];
       double *b = wab[i][j], *bb = abb[i][j], *t = wat[i][j], *tt = att[i][j];
+      const int *wall = WallK[i][j];
       for (int k = 2; k <= Z - 1; ++k) {
         const SouFace s{&b[k + 1], &bb[k + 1], &b[k], &t[k], &tt[k], &t[k + 1],
                         d[k - 1], d[k], d[k + 1], d[k + 2]};
         const double D = conductance(d[k], d[k + 1], g[k], g[k + 1], area[k]) * n[k][2];
-        addFace(s, F[k], D, k == 2, k == Z - 1);
+        addFace(s, F[k], D, k == 2 || wall[k] == 1, k == Z - 1 || wall[k + 1] == -1);
       }
       b[2] = pos(flow3[i][j][1]);
       t[Z] = pos(-flow3[i][j][Z]);
@@ -99,10 +104,12 @@ void iFaces(bool joints) {
       const double *gL = gama[i][j], *gH = gama[i + 1][j], *area = m_ar_x[i][j], *F = flow1[i][j];
       double *eL = ae[i][j], *wL = aw[i][j], *wwL = aww[i][j];
       double *eH = ae[i + 1][j], *eeH = aee[i + 1][j], *wH = aw[i + 1][j];
+      const int *wallL = WallI[i][j], *wallH = WallI[i + 1][j];
       for (int k = 2; k <= znumber; ++k) {
         const SouFace s{&eH[k], &eeH[k], &eL[k], &wL[k], &wwL[k], &wH[k],
                         d0[k], d1[k], d2[k], d3[k]};
-        addFace(s, F[k], conductance(d1[k], d2[k], gL[k], gH[k], area[k]), i == 2, lastNeg);
+        addFace(s, F[k], conductance(d1[k], d2[k], gL[k], gH[k], area[k]),
+                i == 2 || wallL[k] == 1, lastNeg || wallH[k] == -1);
       }
     }
   for (int j = 2; j <= ynumber; ++j)
@@ -121,9 +128,11 @@ void regularJFace(int i, int j) {
   const double *gL = gama[i][j], *gH = gama[i][j + 1], *area = m_ar_y[i][j], *F = flow2[i][j];
   double *sL = as[i][j], *nL = an[i][j], *nnL = ann[i][j];
   double *sH = as[i][j + 1], *ssH = ass[i][j + 1], *nH = an[i][j + 1];
+  const int *wallL = WallJ[i][j], *wallH = WallJ[i][j + 1];
   for (int k = 2; k <= znumber; ++k) {
     const SouFace s{&sH[k], &ssH[k], &sL[k], &nL[k], &nnL[k], &nH[k], d0[k], d1[k], d2[k], d3[k]};
-    addFace(s, F[k], conductance(d1[k], d2[k], gL[k], gH[k], area[k]), j == 2, j == Y - 1);
+    addFace(s, F[k], conductance(d1[k], d2[k], gL[k], gH[k], area[k]), j == 2 || wallL[k] == 1,
+            j == Y - 1 || wallH[k] == -1);
   }
 }
 

@@ -21,6 +21,7 @@ namespace {
 constexpr double kKappa = 0.4;          // von Karman constant
 constexpr double kMinDistance = 0.00001;  // m between two listed sections
 constexpr int kMaxPasses = 99;          // level iterations per section
+constexpr double kMinWetArea = 1e-20;   // m2: a section below this is dry
 
 struct Wet {
   double area;       // m2 below the level, above the bed levels zval[..][0]
@@ -66,6 +67,16 @@ void placeAndStretch(int i, double eta, double hmin) {
   for (int j = 1; j <= ynumber; ++j)
     if (zval[i][j][1] > eta - hmin) placeColumn(i, j, eta, hmin);
   for (int j = 1; j <= ynumber; ++j) stretchColumn(i, j, eta);
+}
+
+// A section without water at its level has no radius or velocity.
+[[noreturn]] void drySection(FILE *log, int i) {
+  std::fprintf(log, "Error in initialization of water surface, section %d.\n", i);
+  std::fputs("Increase the downstream water surface or\n", log);
+  std::fputs("increase the number of cross-sections for\n", log);
+  std::fputs("calculation of water surface or decrease the\n", log);
+  std::fputs("Manning's M value(s)\n", log);
+  fatal(log, kExitGeometry);
 }
 
 void sectionValues(int i, const Wet &w) {
@@ -115,7 +126,10 @@ void waterSurfacePass(double hmin) {
   const double Q = discharge;
 
   placeAndStretch(x, level, hmin);
-  sectionValues(x, wetSection(x, level));
+  // A dry outlet or fill-in section would give velocities of Q / 1e-10.
+  const Wet outlet = wetSection(x, level);
+  if (outlet.area < kMinWetArea) drySection(log, x);
+  sectionValues(x, outlet);
   double eta = zval[x][2][z];
 
   int d = x;
@@ -145,14 +159,7 @@ void waterSurfacePass(double hmin) {
       const Wet w = wetSection(c, eta);
       A = w.area;
       const double areaD = Q / (avvelocity[d] + 1e-10);
-      if (A < 1e-20) {
-        std::fprintf(log, "Error in initialization of water surface, section %d.\n", c);
-        std::fputs("Increase the downstream water surface or\n", log);
-        std::fputs("increase the number of cross-sections for\n", log);
-        std::fputs("calculation of water surface or decrease the\n", log);
-        std::fputs("Manning's M value(s)\n", log);
-        fatal(log, kExitGeometry);
-      }
+      if (A < kMinWetArea) drySection(log, c);
       if (A <= critC && areaD > critD) {
         // Critical flow: the section takes its critical area.
         std::fprintf(log, "Critical level:area,critarea,crossnr=%e %e %d\n", A, critC, c);
@@ -211,6 +218,7 @@ void waterSurfacePass(double hmin) {
       grade[i] = grade[c];
       placeAndStretch(i, etaI, hmin);
       const Wet w = wetSection(i, etaI);
+      if (w.area < kMinWetArea) drySection(log, i);
       sectionValues(i, w);
       if (debugging == 'D')
         std::fprintf(log, "i=%d radius=%e vvelocity=%e area=%e\n", i, radius[i], avvelocity[i],
@@ -324,7 +332,7 @@ void initial() {
 
   setBlockedRegion();
   waterSurfacePass(hmin);
-  if (restartLogPresent()) {
+  if (restartLogDue()) {
     bed_logg();
     metric();
     waterSurfacePass(hmin);

@@ -18,8 +18,10 @@ inline constexpr double kG = 9.81;      // gravity, m/s2
 
 // kblok 1 everywhere, 0 in the blocked region of G 2.
 void setBlockedRegion();
-// True when "loggfil.pre" opens for reading (closed again).
-bool restartLogPresent();
+// True when "loggfil.pre" opens for reading (closed again) and has not yet
+// moved the grid; marks it used. The grid already holds the logged changes
+// at a later call (run-script V, the grid editor's re-initialisation).
+bool restartLogDue();
 // zval of the ghost lines 0 and xnumber+1 from lines 1 and xnumber.
 void copyGhostLines();
 // True when the run script holds the letter.

@@ -16,10 +16,12 @@ void setBlockedRegion() {
     for (int j = std::max(jblok1, 0); j <= std::min(jblok2, y + 1); ++j) kblok[i][j] = 0;
 }
 
-bool restartLogPresent() {
+bool restartLogDue() {
+  if (FlagLoggfilUsed != 0) return false;
   FILE *f = std::fopen("loggfil.pre", "r");
   if (f == nullptr) return false;
   std::fclose(f);
+  FlagLoggfilUsed = 1;
   return true;
 }
 

@@ -65,7 +65,7 @@ void initial_tunnel() {
   std::fputs("Before calling metric\n", log);
   std::fclose(log);
   metric();
-  if (restartLogPresent()) {
+  if (restartLogDue()) {
     bed_logg();
     metric();
   }

@@ -23,7 +23,7 @@ namespace {
   if (log != nullptr) {
     std::fputs(text, log);
   } else {
-    std::snprintf(mc_message, sizeof mc_message, "%.71s", text);
+    setStatus(mc_message, "%.71s", text);
   }
   fatal(log, kExitInput);
 }

@@ -15,22 +15,21 @@ constexpr double kRho = 1000.0;  // water density, kg/m3
 // Rhie-Chow face flux between a low cell L and a high cell H.
 //   w      weight of L (dH / (dL + dH))
 //   vn     interpolated velocity through the face, m/s
-//   cL, cH momentum coefficients of L and H (divided by relaxVelocity inside)
+//   cL, cH momentum coefficients of L and H (divided by relaxVelocity in weight)
 //   gL, gH pressure differences per cell spacing across L and H, Pa
 struct FaceTerms {
-  double rrc;     // |RelaxRhieChow|
-  double relaxV;  // relaxVelocity
+  double weight;  // |RelaxRhieChow| / relaxVelocity
   double flux(double area, double w, double vn, double cL, double cH, double pL, double pH,
               double gL, double gH) const {
-    const double cF = (w * cL + (1.0 - w) * cH) / relaxV;
-    return kRho * (area * vn + rrc * area * area * cF * (w * gL + (1.0 - w) * gH - (pH - pL)));
+    const double cF = w * cL + (1.0 - w) * cH;
+    return kRho * (area * vn + weight * area * area * cF * (w * gL + (1.0 - w) * gH - (pH - pL)));
   }
 };
 
 // Regular faces, k innermost. One-sided pressure differences where the low
 // cell is the first of its line or has a wall below it, else where the high
 // cell is the last of its line (or the last before a joint) or has a wall above it.
-void iFaces(const FaceTerms &t, double ***c) {
+void iFaces(FaceTerms t, double ***c) {
   const int X = xnumber;
   for (int i = 2; i <= X - 1; ++i)
     for (int j = 2; j <= ynumber; ++j) {
@@ -41,22 +40,28 @@ void iFaces(const FaceTerms &t, double ***c) {
       const double *cL = c[i][j], *cH = c[i + 1][j], *area = m_ar_x[i][j];
       const int *wallL = WallI[i][j], *wallH = WallI[i + 1][j];
       const double n0 = m_vec_x[i][j][0], n1 = m_vec_x[i][j][1];
-      const bool firstL = i == 2, lastH = i + 1 == X || ISkjotMB[i + 1] == 1;
+      const bool jointH = ISkjotMB[i + 1] == 1;  // HH belongs to the side block
+      const bool firstL = i == 2, lastH = i + 1 == X || jointH;
       double *out = flow1[i][j];
       for (int k = 2; k <= znumber; ++k) {
         const double w = dH[k] / (dL[k] + dH[k]);
         const double vn = (w * uL[k] + (1.0 - w) * uH[k]) * n0 + (w * vL[k] + (1.0 - w) * vH[k]) * n1;
         double gL = 0.5 * (pH[k] - pLL[k]), gH = 0.5 * (pHH[k] - pL[k]);
-        if (firstL || wallL[k] == 1)
-          gL = 0.5 * (4.0 * pH[k] - 3.0 * pL[k] - pHH[k]);
-        else if (lastH || wallH[k] == -1)
+        if (firstL || wallL[k] == 1) {
+          // Neither LL nor HH is usable before a joint: two-point differences,
+          // no damping term, rather than a pressure from the side block.
+          if (jointH)
+            gL = gH = pH[k] - pL[k];
+          else
+            gL = 0.5 * (4.0 * pH[k] - 3.0 * pL[k] - pHH[k]);
+        } else if (lastH || wallH[k] == -1)
           gH = 0.5 * (3.0 * pH[k] - 4.0 * pL[k] + pLL[k]);
         out[k] = t.flux(area[k], w, vn, cL[k], cH[k], pL[k], pH[k], gL, gH);
       }
     }
 }
 
-void jFaces(const FaceTerms &t, double ***c) {
+void jFaces(FaceTerms t, double ***c) {
   const int Y = ynumber;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= Y - 1; ++j) {
@@ -82,7 +87,7 @@ void jFaces(const FaceTerms &t, double ***c) {
     }
 }
 
-void kFaces(const FaceTerms &t, double ***c) {
+void kFaces(FaceTerms t, double ***c) {
   const int Z = znumber;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) {
@@ -143,7 +148,7 @@ struct PathCell {
 
 // Face formula on a joint path: L, H the face cells, LL before L, HH after H;
 // no one-sided differences.
-double pathFlux(const FaceTerms &t, double ***c, int k, PathCell LL, PathCell L, PathCell H,
+double pathFlux(FaceTerms t, double ***c, int k, PathCell LL, PathCell L, PathCell H,
                 PathCell HH, double area, const double *n) {
   const double w = H.d / (L.d + H.d);
   const double vn = (w * xvel[L.i][L.j][k] + (1.0 - w) * xvel[H.i][H.j][k]) * n[0] +
@@ -156,7 +161,7 @@ double pathFlux(const FaceTerms &t, double ***c, int k, PathCell LL, PathCell L,
 
 // Faces along the joint paths: the bank row of a main-block column, the
 // joined side-block cell (c, a) and the side-block row behind it.
-void jointFaces(const FaceTerms &t, double ***c) {
+void jointFaces(FaceTerms t, double ***c) {
   const int Y = ynumber;
   for (int i = 2; i <= xnumber; ++i)
     for (int k = 2; k <= znumber; ++k) {
@@ -226,7 +231,7 @@ void waterflow() {
   double ***c = RelaxRhieChow < 0.0 ? invFlow : invAP;
   if (c == nullptr) fatalNoLog("waterflow: momentum coefficients not allocated", kExitFile);
   if (MBNo > 0 && MBFlow == nullptr) fatalNoLog("waterflow: joint values not allocated", kExitFile);
-  const FaceTerms t{std::fabs(RelaxRhieChow), relaxVelocity};
+  const FaceTerms t{std::fabs(RelaxRhieChow) / relaxVelocity};
 
   iFaces(t, c);
   jFaces(t, c);

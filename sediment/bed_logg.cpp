@@ -100,9 +100,11 @@ void applyBlock(double dmin) {
   for (int i = 1; i <= x; ++i)
     for (int j = 1; j <= y; ++j) {
       const double d = nodeChange(i, j);
-      // No change takes the bed node or the bed below the non-erodible level.
+      // No erosion takes the bed node or the bed below the non-erodible level;
+      // deposition is never limited (as when the changes were logged), also
+      // where the bed already lies below that level.
       const double lowest = std::fmin(zval[i][j][1], zval[i][j][0]);
-      if (lowest + d >= Surfaces[3][i][j]) zval[i][j][0] += d;
+      if (d >= 0.0 || lowest + d >= Surfaces[3][i][j]) zval[i][j][0] += d;
     }
   if (MBNo > 0) jointNodes();
   for (int i = 1; i <= x; ++i)

@@ -1,8 +1,9 @@
 // kread: one reading of the control file. Opens the log afresh, resets every
 // parameter to its default, reads the data sets in a first pass, then checks,
-// allocates and reads B and W 5 in a second pass.
+// allocates and reads B and W 5 in a second pass, and ends with the grid files.
 #include "store/kread.h"
 
+#include "store/grid_input.h"
 #include "store/kread_checks.h"
 #include "store/kread_f.h"
 #include "store/kread_g.h"
@@ -265,4 +266,5 @@ void kread() {
   kreadsets::readSecondPass(log);
   kreadsets::setColumnMarks();
   std::fclose(log);
+  readGridFiles();
 }

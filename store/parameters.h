@@ -190,6 +190,7 @@ inline int FlagGridChange;     // 1: node levels moved, recompute geometry
 inline int FlagFlowParamChange;// 1: the water-flow dialog was applied
 inline int FlagInitPoros;      // porosity file read
 inline double stime;           // simulated time, s
+inline int FlagLoggfilUsed;    // 1 once "loggfil.pre" has moved the grid (once per process)
 inline double relaxVelocity, relaxPressure, relaxK, relaxEpsilon;
 inline double Xkappa;          // von Karman constant in use
 inline double XksWallManning;  // m: the XksWall the start-up derived from ManArray[0]; 0 none

@@ -147,6 +147,33 @@ void freeChain(void *p, int levels) {
   }
 }
 
+// The block qzalloc made for each row of the table and the extents it was made
+// with. An array whose extents no longer match the sizes in force is released
+// and made anew, so no access can go past the end of a block made for smaller
+// sizes. Only these blocks are ever freed: `f` may point at another field.
+struct Made {
+  void *block = nullptr;
+  int ext[4] = {0, 0, 0, 0};
+};
+std::vector<Made> made;
+
+Made &madeFor(size_t row) {
+  if (made.size() <= row) made.resize(row + 1);
+  return made[row];
+}
+
+bool sameExtents(const Made &m, const Entry &e) {
+  for (int r = 0; r < e.rank; ++r)
+    if (m.ext[r] != e.ext[r]) return false;
+  return true;
+}
+
+void release(const Entry &e, Made &m) {
+  freeChain(m.block, e.rank);
+  m = Made{};
+  setPtr(e, nullptr);
+}
+
 // Takes a zero-filled block from the heap within this call's memory limit.
 void *take(size_t n, size_t size, long &bytes) {
   const long want = static_cast<long>(n * size);
@@ -159,7 +186,7 @@ void *take(size_t n, size_t size, long &bytes) {
 // Allocates one array: the data block, then the pointer tables from the
 // innermost outwards. On a failure the blocks taken are released and the
 // global stays null.
-bool allocate(const Entry &e, long &bytes) {
+bool allocate(const Entry &e, Made &m, long &bytes) {
   size_t count = 1;
   for (int r = 0; r < e.rank; ++r) count *= static_cast<size_t>(std::max(e.ext[r], 1));
   void *inner = take(count, e.elem, bytes);
@@ -184,11 +211,10 @@ bool allocate(const Entry &e, long &bytes) {
     entries /= ext;
   }
   setPtr(e, inner);
+  m.block = inner;
+  std::copy(e.ext, e.ext + 4, m.ext);
   return true;
 }
-
-// The block allocated for f: drivers point f at other fields while they solve.
-double ***fOwnBlock = nullptr;
 
 }  // namespace
 
@@ -204,7 +230,9 @@ int qzalloc() {
   std::fputs(" In initial - arrays \n\n", log);
 
   long bytes = 0;
-  for (const Entry &e : arrayTable()) {
+  const std::vector<Entry> table = arrayTable();
+  for (size_t row = 0; row < table.size(); ++row) {
+    const Entry &e = table[row];
     switch (e.when) {
       case When::CheckSizes:
         if (lnumber + 1 > 19) {
@@ -224,13 +252,16 @@ int qzalloc() {
       default:
         break;
     }
+    Made &m = madeFor(row);
+    // Made for other sizes (a new G 1, F 50 or W 3): its contents belong to
+    // another grid; release it, and make it anew below if still needed.
+    if (m.block != nullptr && getPtr(e) != nullptr && !sameExtents(m, e)) release(e, m);
     if (getPtr(e) != nullptr || !needed(e.when)) continue;
-    if (!allocate(e, bytes)) {
+    if (!allocate(e, m, bytes)) {
       std::fprintf(log, "Allocated %ld byte when out of memory\n", bytes);
       std::fclose(log);
       return -1;
     }
-    if (e.global == static_cast<void *>(&f)) fOwnBlock = f;
   }
   std::fputs("End of initial - arrays\n", log);
   std::fprintf(log, "Have allocated %7.2f Mbytes\n\n", static_cast<double>(bytes) / 1e6);
@@ -242,14 +273,17 @@ int qzalloc() {
 void SetArraysZero() {
   for (const Entry &e : arrayTable())
     if (e.global != nullptr) setPtr(e, nullptr);
+  made.clear();
 }
 
 void FreeArrays() {
-  if (fOwnBlock != nullptr) f = fOwnBlock;  // free f's own block, whatever it designates now
-  fOwnBlock = nullptr;
-  for (const Entry &e : arrayTable()) {
+  const std::vector<Entry> table = arrayTable();
+  for (size_t row = 0; row < table.size(); ++row) {
+    const Entry &e = table[row];
     if (e.global == nullptr) continue;
-    freeChain(getPtr(e), e.rank);
-    setPtr(e, nullptr);
+    if (row < made.size() && made[row].block != nullptr)
+      release(e, made[row]);
+    else
+      setPtr(e, nullptr);
   }
 }

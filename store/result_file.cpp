@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "store/grid_records.h"
 #include "store/model.h"
 #include "store/point_output.h"
 #include "store/scanner.h"
@@ -22,16 +23,6 @@ constexpr double kCmu = 0.09;
 constexpr double kShearFromK = 300.0;
 
 double writtenTurb(double v) { return v < kWriteZero ? 0.0 : v; }
-
-// The bed and surface level of every grid node, one line per node
-// "%d %d %lf %lf %lf %lf\n" (i outer). Same records as the grid-file writer's
-// "koosurf".
-void writeKoosurfRecords(FILE *fp) {
-  for (int i = 1; i <= xnumber; ++i)
-    for (int j = 1; j <= ynumber; ++j)
-      std::fprintf(fp, "%d %d %lf %lf %lf %lf\n", i, j, xval[i][j], yval[i][j], zval[i][j][0],
-                   zval[i][j][znumber]);
-}
 
 // A file of the transient outputs could not be created: say so and give the
 // write back to the user (nothing further is written).

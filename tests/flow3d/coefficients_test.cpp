@@ -151,7 +151,7 @@ TEST_F(Coefficients, PowerLawEndsSidesDiffusionFactorAndWalls) {
 TEST_F(Coefficients, SecondOrderUpwindInteriorEndAndFoldedValues) {
   struct Case {
     double F;     // flux on every i-face, kg/s
-    int wall;     // cell with a wall on its low i-face, 0 none
+    int wall;     // cell with a wall on its low (+) or high (-) i-face, 0 none
     int i;        // cell of the row checked
     double ae, aw, aee, aww;
   };
@@ -161,8 +161,9 @@ TEST_F(Coefficients, SecondOrderUpwindInteriorEndAndFoldedValues) {
       {2.0, 0, 3, 4.0, 1.0, 0.0, 0.0},    // m + D from 2|3, (e-1) m from 3|4
       {2.0, 0, 4, 5.0, 1.0, -1.0, 0.0},   // e m + D + (e-1) m, -(e-1) m
       {2.0, 0, 6, 4.0, 0.0, -1.0, 0.0},   // outlet end
-      {2.0, 4, 4, 4.0, 1.0, 0.0, 0.0},    // wall below cell 4: aee folded into ae
-      {2.0, 4, 5, 4.0, 1.0, 0.0, 0.0},    // and at the next cell
+      {2.0, 4, 4, 1.0, 1.0, 0.0, 0.0},    // wall below cell 4: only D across it
+      {2.0, 4, 5, 4.0, 1.0, 0.0, 0.0},    // first-order face 4|5, nothing behind the wall
+      {-2.0, -4, 4, 1.0, 1.0, 0.0, 0.0},  // mirror image
       {-2.0, 0, 2, 0.0, 4.0, 0.0, -1.0},  // mirror image
       {-2.0, 0, 4, 1.0, 5.0, 0.0, -1.0},
       {-2.0, 0, 5, 1.0, 4.0, 0.0, 0.0},   // last face 5|6 first order
@@ -172,9 +173,13 @@ TEST_F(Coefficients, SecondOrderUpwindInteriorEndAndFoldedValues) {
   for (const Case &c : cases) {
     line(6);
     uniformFlux(c.F, 0.0, 0.0);
-    if (c.wall != 0)
+    const int w = c.wall > 0 ? c.wall : -c.wall;
+    if (c.wall != 0)  // the wall face carries no flux
       for (int j = 2; j <= ynumber; ++j)
-        for (int k = 2; k <= znumber; ++k) WallI[c.wall][j][k] = 1;
+        for (int k = 2; k <= znumber; ++k) {
+          WallI[w][j][k] = c.wall > 0 ? 1 : -1;
+          flow1[c.wall > 0 ? w - 1 : w][j][k] = 0.0;
+        }
     coeffe_SOU();
     const int i = c.i;
     EXPECT_NEAR(ae[i][3][3], c.ae, 1e-14) << c.F << " " << c.wall << " " << i;
@@ -187,7 +192,14 @@ TEST_F(Coefficients, SecondOrderUpwindInteriorEndAndFoldedValues) {
 TEST_F(Coefficients, SecondOrderUpwindAlongJAndK) {
   line(6, 6, 5);
   uniformFlux(0.0, 2.0, 2.0);
+  // walls below (4,4,4) and on the low j-face of (5,4,4), their faces closed
+  WallK[4][4][4] = 1;
+  flow3[4][4][3] = 0.0;
+  WallJ[5][4][4] = 1;
+  flow2[5][3][4] = 0.0;
   coeffe_SOU();
+  EXPECT_NEAR(wab[4][4][4], 16.0, 1e-13);  // only D across the wall
+  EXPECT_NEAR(as[5][4][4], 1.0, 1e-13);
   EXPECT_NEAR(as[3][4][4], 5.0, 1e-13);    // 2F + D
   EXPECT_NEAR(ass[3][4][4], -1.0, 1e-13);
   EXPECT_NEAR(an[3][4][4], 1.0, 1e-13);

@@ -22,6 +22,7 @@ class Initial : public InTempDir {
     InTempDir::SetUp();
     MBNo = 0;
     FlagRoof = 1;
+    FlagLoggfilUsed = 0;
     discharge = kQ;
     level = kLevel;
     convergence = 1e-6;
@@ -181,16 +182,29 @@ TEST_F(Initial, ShallowOutletColumnsGetTheMinimumDepth) {
   EXPECT_NEAR(avvelocity[xnumber + 1], kQ / 9.5, 1e-9);
 }
 
-TEST_F(Initial, RestartLogRunsTheWaterSurfaceTwice) {
-  writeFile("loggfil.pre", "T  100.000000 seconds\n\n");
+TEST_F(Initial, RestartLogRunsTheWaterSurfaceTwiceAndMovesTheBedOnce) {
+  std::string log = "T  100.000000 seconds\n\n";
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j)
+      log += "a " + std::to_string(i) + " " + std::to_string(j) + " 0.1 0.5\n";
+  writeFile("loggfil.pre", log);
   initial();
-  const std::string text = readFile(kLogName);
-  size_t count = 0;
-  for (size_t at = 0; (at = text.find("Before calling metric\n", at)) != std::string::npos; ++at)
-    ++count;
-  EXPECT_EQ(count, 2u);
-  EXPECT_NE(text.find("\nLoggfile, time = 100.000000 \n\n"), std::string::npos);
+  auto count = [](const std::string &key) {
+    const std::string text = readFile(kLogName);
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(key, at)) != std::string::npos; ++at) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Before calling metric\n"), 2u);
+  EXPECT_EQ(count("\nLoggfile, time = 100.000000 \n\n"), 1u);
   EXPECT_DOUBLE_EQ(stime, 100.0);
+  EXPECT_NEAR(zval[5][5][0], 0.1, 1e-12);
+  // Run-script V later: the grid already holds the logged changes.
+  stime = 500.0;
+  initial();
+  EXPECT_NEAR(zval[5][5][0], 0.1, 1e-12);
+  EXPECT_DOUBLE_EQ(stime, 500.0);
+  EXPECT_EQ(count("\nLoggfile, time"), 1u);
 }
 
 TEST_F(Initial, RunScriptWithVKeepsTheVelocities) {
@@ -235,13 +249,28 @@ TEST_F(Initial, NegativeSlopeEndsWithItsOwnCode) {
 }
 
 TEST_F(Initial, DrySectionEnds) {
-  level = -0.5;  // the outlet holds only the minimum depth over its bed
-  for (int i = 1; i <= xnumber; ++i)
-    for (int j = 1; j <= ynumber; ++j) zval[i][j][0] = 0.2 * (xnumber - i);
-  EXPECT_EXIT(initial(), exitsWith(kExitGeometry), "");
-  EXPECT_NE(readFile(kLogName).find("Error in initialization of water surface, section 11.\n"),
-            std::string::npos)
-      << readFile(kLogName);
+  // The listed section 11 above the trial level, a dry outlet, and a sill
+  // between listed sections (it once gave velocities of Q / 1e-10 and NaN).
+  struct Case {
+    int first, last;  // sections raised to bed 1.5 m; 0: a bed falling 0.2 m per section
+    const char *line;
+  } cases[] = {
+      {0, 0, "Error in initialization of water surface, section 11.\n"},
+      {21, 21, "Error in initialization of water surface, section 21.\n"},
+      {15, 16, "Error in initialization of water surface, section 16.\n"},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(buildChannel());
+    std::filesystem::remove(kLogName);
+    if (c.first == 0)
+      for (int i = 1; i <= xnumber; ++i)
+        for (int j = 1; j <= ynumber; ++j) zval[i][j][0] = 0.2 * (xnumber - i);
+    for (int i = c.first; c.first > 0 && i <= c.last; ++i)
+      for (int j = 1; j <= ynumber; ++j)
+        for (int k = 0; k <= znumber; ++k) zval[i][j][k] = 1.5 + 0.1 * k;
+    EXPECT_EXIT(initial(), exitsWith(kExitGeometry), "");
+    EXPECT_NE(readFile(kLogName).find(c.line), std::string::npos) << readFile(kLogName);
+  }
 }
 
 }  // namespace

@@ -77,6 +77,32 @@ TEST_F(Waterflow, PressureLinearInTheIndexAddsNoRhieChowTerm) {
   expectUniformFluxes(0.7, 0.3, 0.0, 1e-9);
 }
 
+// Before a joint cross-section, a face whose low cell is the first of its line
+// or has a wall below it has no usable third cell on either side: its flux must
+// not depend on the pressure of the side-block cell behind the joint.
+TEST_F(Waterflow, FaceBeforeAJointIgnoresTheSideBlockPressure) {
+  struct Case {
+    int low;   // low cell of the face; its high cell is the last before the joint
+    bool wall; // wall on the low face of the low cell
+  };
+  for (const Case c : {Case{2, false}, Case{4, true}}) {
+    smallChannel();
+    RelaxRhieChow = 1.0;
+    fillField(xvel, [](int, int, int) { return 0.7; });
+    fillCells(invAP, [](int, int, int) { return 0.002; });
+    fillCells(Pres, [](int i, int j, int k) { return 100.0 * ((i * 5 + j * 3 + k) % 7); });
+    ISkjotMB[c.low + 1] = 1;
+    if (c.wall) WallI[c.low][3][3] = 1;
+    m_dist_x[c.low + 1][3][3] = 0.25;  // unequal weights: on equal ones the HH terms cancel
+    waterflow();
+    const double before = flow1[c.low][3][3];
+    Pres[c.low + 2][3][3] += 5000.0;
+    waterflow();
+    EXPECT_DOUBLE_EQ(flow1[c.low][3][3], before) << c.low;
+    EXPECT_NEAR(before, 1000.0 * m_ar_x[c.low][3][3] * 0.7, 1e-9) << c.low;  // no damping term
+  }
+}
+
 // A checkerboard pressure of +-100 Pa with the velocity at rest: on a regular
 // face both cell differences vanish and the term is 1000 |R| A^2 (c/relax) 2 P_L.
 TEST_F(Waterflow, CheckerboardPressureGivesTheDampingTermWithEitherCoefficient) {

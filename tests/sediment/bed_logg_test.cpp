@@ -90,6 +90,17 @@ TEST_F(BedLogg, ErosionNeverGoesBelowTheNonErodibleLevel) {
     }
 }
 
+TEST_F(BedLogg, DepositionBelowTheNonErodibleLevelIsKept) {
+  for (int i = 1; i <= xnumber; ++i)
+    for (int j = 1; j <= ynumber; ++j) Surfaces[3][i][j] = 1.5;  // above the bed at 1 m
+  writeFile("loggfil.pre", block(1.0, [](int, int) { return 0.2; }) +
+                               block(2.0, [](int, int) { return -0.1; }));
+  bed_logg();
+  // The deposit stays as the logged run made it; no erosion follows.
+  EXPECT_NEAR(zval[3][3][0], 1.2, 1e-12);
+  EXPECT_NEAR(zval[3][3][1], 1.2, 1e-12);
+}
+
 TEST_F(BedLogg, NodesTakeTheAreaWeightedMeanOfTheirCells) {
   // Cells of column i = 3 twice as long as the others: weight 1/sqrt(2).
   for (int i = 3; i <= xnumber; ++i)

@@ -25,7 +25,20 @@ struct ReadCase {
   std::string control;
   int code;
   std::string logEnd;
+  bool closedTop = false;  // the grid file gives a roof level per node (K 2 x 0)
 };
+
+// A "koordina" for every grid of these tests: nodes i = 1..11, j = 1..7 (i
+// outer), so that any grid up to 10 x 6 finds all its nodes within the
+// record limit; six fields per node under a closed top.
+inline std::string gridNodes(bool closedTop) {
+  std::string text;
+  for (int i = 1; i <= 11; ++i)
+    for (int j = 1; j <= 7; ++j)
+      text += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(10 * i) + " " +
+              std::to_string(5 * j) + (closedTop ? " 1.0 3.0\n" : " 1.0\n");
+  return text;
+}
 
 inline std::string lastChars(const std::string &s, size_t n) {
   return s.size() < n ? s : s.substr(s.size() - n);
@@ -39,6 +52,7 @@ class KreadTest : public InTempDir {
     qzallocMemoryLimit = -1;
     for (int s = 0; s < 20; ++s)
       for (int l = 0; l < 20; ++l) SedimentSample[s][l] = 0.0;
+    writeFile("koordina", gridNodes(false));
   }
   void TearDown() override {
     qzallocMemoryLimit = -1;
@@ -51,6 +65,7 @@ class KreadTest : public InTempDir {
     for (const ReadCase &c : cases) {
       SCOPED_TRACE("control:\n" + c.control);
       writeFile("control", c.control);
+      writeFile("koordina", gridNodes(c.closedTop));
       std::remove("boogie");
       EXPECT_EXIT(
           {

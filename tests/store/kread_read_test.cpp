@@ -183,7 +183,9 @@ TEST_F(KreadRead, EveryDataSet) {
             0u);
   const std::string end =
       "Warning: using artificial viscosity of 1.000000e-03\n"
-      "Using accellertated deposition routine\n";
+      "Using accellertated deposition routine\n"
+      // F 7 X: the grid step looks for the exchange files.
+      "Have not used file 'koosurf'\ncannot open file 'xcyc' \n";
   EXPECT_EQ(lastChars(log, end.size()), end);
 }
 

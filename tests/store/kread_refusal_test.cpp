@@ -244,7 +244,7 @@ TEST_F(KreadRefusal, OtherFirstPassDataSets) {
       refused("N 1 20 0.5", "Input error for N in control"),
       refused("N 1 1 19.5", "Input error for N in control"),
       refused("N 1 1 -0.5", "Input error for N in control"),
-      accepted("K 1 10 20\nK 2 1 0\nK 8 Y\nK 9 N\nK 10 N\nK 11 5\nK"),
+      {kGrid + "K 1 10 20\nK 2 1 0\nK 8 Y\nK 9 N\nK 10 N\nK 11 5\nK\n", kReadToEnd, "", true},
       refused("K 2 2 0", "Input error for K 2 in control"),
       refused("K 2 0 -1", "Input error for K 2 in control"),
       accepted("K 3 5 5 5 5 0 0"),

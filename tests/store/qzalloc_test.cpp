@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/model.h"
@@ -12,27 +14,11 @@
 
 namespace {
 
-class Qzalloc : public InTempDir {
+class Qzalloc : public SmallStore {
  protected:
   void SetUp() override {
-    InTempDir::SetUp();
-    resetStore(6, 5, 4, 2);
-    TimeStep = 1e-20;
-    FlagTemp = 0;
-    NoComponents = 0;
-    FlagTSC = 0;
-    SedimentScheme = 0;
-    RelaxRhieChow = 1.0;
-    simple = 'Y';
-    FlagBedPoros = 0;
-    MBNo = 0;
-    for (int &s : sou) s = 0;
-    qzallocMemoryLimit = -1;
-  }
-  void TearDown() override {
-    qzallocMemoryLimit = -1;
-    FreeArrays();
-    InTempDir::TearDown();
+    SmallStore::SetUp();
+    plainStore(6, 5, 4, 2);
   }
 };
 
@@ -136,6 +122,68 @@ TEST_F(Qzalloc, LaterOptionAddsOnlyItsArrayAndKeepsIt) {
             &MBFlow[0][0][0][0] + 2 * 7 * (ynumber + 2) * (znumber + 2) - 1);
 }
 
+// A model set up again with other sizes (a new G 1, F 50 or W 3) without a
+// restart of the program: every array must span the new extents.
+TEST_F(Qzalloc, NewSizesRemakeArraysThatNoLongerFit) {
+  TimeStep = 1.0;
+  NoComponents = 2;
+  MBNo = 1;
+  RelaxRhieChow = -0.5;
+  ASSERT_EQ(qzalloc(), 0);
+  ASSERT_NE(invFlow, nullptr);
+  f = xvel;  // a driver left f pointing at a field
+
+  struct Sizes {
+    int x, y, z, l, c, mb;
+  };
+  for (const Sizes n : {Sizes{9, 8, 7, 3, 3, 2}, Sizes{5, 4, 4, 1, 1, 1}}) {
+    SCOPED_TRACE(n.x);
+    xnumber = n.x;
+    ynumber = n.y;
+    znumber = n.z;
+    lnumber = n.l;
+    NoComponents = n.c;
+    MBNo = n.mb;
+    RelaxRhieChow = 1.0;  // invFlow is no longer needed
+    ASSERT_EQ(qzalloc(), 0);
+    const int X = xnumber + 2, Y = ynumber + 2, Z = znumber + 2;
+    const int M = std::max({xnumber, ynumber, znumber}) + 3;
+    // The last element of each shape lies at the end of its block (and is
+    // written, so a block too small shows under the address sanitizer).
+    ae[X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&ae[X - 1][Y - 1][Z - 1], &ae[0][0][0] + X * Y * Z - 1);
+    xvel[X][Y][Z] = 1.0;
+    EXPECT_EQ(&xvel[X][Y][Z], &xvel[0][0][0] + (X + 1) * (Y + 1) * (Z + 1) - 1);
+    f[X][Y][Z] = 1.0;
+    EXPECT_NE(f, xvel);
+    xvel_old[X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&xvel_old[X - 1][Y - 1][Z - 1], &xvel_old[0][0][0] + X * Y * Z - 1);
+    conc[lnumber + 1][X][Y][Z] = 1.0;
+    EXPECT_EQ(&conc[lnumber + 1][X][Y][Z],
+              &conc[0][0][0][0] + (lnumber + 2) * (X + 1) * (Y + 1) * (Z + 1) - 1);
+    comp[NoComponents - 1][X - 1][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&comp[NoComponents - 1][X - 1][Y - 1][Z - 1],
+              &comp[0][0][0][0] + NoComponents * X * Y * Z - 1);
+    MBFlow[MBNo][6][Y - 1][Z - 1] = 1.0;
+    EXPECT_EQ(&MBFlow[MBNo][6][Y - 1][Z - 1], &MBFlow[0][0][0][0] + (MBNo + 1) * 7 * Y * Z - 1);
+    bedgrain[lnumber][X - 1][Y - 1] = 1.0;
+    m_dist_z[X - 1][Y - 1][znumber + 2] = 1.0;
+    psc[M - 1][M - 1] = 1.0;
+    EXPECT_EQ(&psc[M - 1][M - 1], &psc[0][0] + M * M - 1);
+    pt[M - 1] = 1.0;
+    // Same-shape arrays still share the flat offset of a cell.
+    EXPECT_EQ(&wap[X - 1][2][1] - &wap[0][0][0], &OBlok[X - 1][2][1] - &OBlok[0][0][0]);
+    // An array made for the old sizes that no option needs now is released.
+    EXPECT_EQ(invFlow, nullptr);
+  }
+  // Unchanged sizes leave every array where it is.
+  double ***const before = ae;
+  ae[2][2][2] = 4.0;
+  ASSERT_EQ(qzalloc(), 0);
+  EXPECT_EQ(ae, before);
+  EXPECT_EQ(ae[2][2][2], 4.0);
+}
+
 TEST_F(Qzalloc, OutOfMemoryLeavesEarlierArraysAndCompletesLater) {
   qzallocMemoryLimit = 20000;
   ASSERT_EQ(qzalloc(), -1);
@@ -194,6 +242,8 @@ TEST(Show, DeliversStatusLinesAndResiduals) {
   setStatus(mc_program, " In kread         ");
   setStatus(mc_message, "%s", std::string(100, 'x').c_str());
   EXPECT_EQ(std::strlen(mc_message), 71u);
+  setStatus(mc_v2, "%s", std::string(100, 'x').c_str());
+  EXPECT_EQ(std::strlen(mc_v2), 69u);
   for (int e = 1; e <= 6; ++e) MaxResidual[e] = 0.0;
   MaxResidual[1] = 1.23e-4;
   show();
@@ -202,6 +252,32 @@ TEST(Show, DeliversStatusLinesAndResiduals) {
   EXPECT_EQ(items[1].first, 214);
   EXPECT_EQ(items[2], std::make_pair(5101, std::string("1.23e-04 ")));
   EXPECT_EQ(items[7], std::make_pair(5106, std::string("0.00e+00 ")));
+  hwndMess = nullptr;
+  MonitorSetItemText = nullptr;
+}
+
+// Status lines are written by worker threads while another thread shows them:
+// the monitor must only ever get a whole line, never half of two.
+TEST(Show, LineWrittenOnAnotherThreadIsNeverTorn) {
+  static std::atomic<int> torn;
+  torn = 0;
+  int dialog = 0;
+  hwndMess = &dialog;
+  MonitorSetItemText = [](void *, int item, const char *text) {
+    if (item != kItemMessage) return;
+    const size_t n = std::strlen(text);
+    if (n != 71 || std::string(text).find_first_not_of(text[0]) != std::string::npos) ++torn;
+  };
+  const std::string a(71, 'a'), b(71, 'b');
+  setStatus(mc_message, "%s", a.c_str());
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    for (int n = 0; !stop; ++n) setStatus(mc_message, "%s", (n % 2 ? a : b).c_str());
+  });
+  for (int n = 0; n < 20000; ++n) show();
+  stop = true;
+  writer.join();
+  EXPECT_EQ(torn, 0);
   hwndMess = nullptr;
   MonitorSetItemText = nullptr;
 }

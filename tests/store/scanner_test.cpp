@@ -37,6 +37,34 @@ TEST_F(ScannerTest, ScanfSemanticsAndBudget) {
   std::fclose(fp);
 }
 
+// A character put back and then taken by a value or a raw read is spent: the
+// characters after it count against the budget again.
+TEST_F(ScannerTest, PutBackCharacterTakenByAReadIsNotOwed) {
+  writeFile("in", "a5xy b z");
+  FILE *fp = std::fopen("in", "r");
+  Scanner s(fp, 3);
+  EXPECT_EQ(s.next(), 'a');
+  EXPECT_EQ(s.next(), '5');
+  s.unget('5');
+  int n = 0;
+  ASSERT_TRUE(s.readInt(n));
+  EXPECT_EQ(n, 5);
+  EXPECT_EQ(s.next(), 'x');
+  EXPECT_EQ(s.used(), 3);
+  EXPECT_EQ(s.next(), EOF);  // three characters scanned: the budget is spent
+  std::fclose(fp);
+
+  fp = std::fopen("in", "r");
+  Scanner r(fp, 3);
+  EXPECT_EQ(r.next(), 'a');
+  r.unget('a');
+  EXPECT_EQ(r.raw(), 'a');
+  EXPECT_EQ(r.next(), '5');
+  EXPECT_EQ(r.next(), 'x');
+  EXPECT_EQ(r.next(), EOF);
+  std::fclose(fp);
+}
+
 }  // namespace
 
 namespace {

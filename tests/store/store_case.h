@@ -18,31 +18,14 @@ inline double printedAs(const char *format, double v) {
   return std::strtod(text, nullptr);
 }
 
-class StoreCase : public InTempDir {
+class StoreCase : public SmallStore {
  protected:
-  void SetUp() override { InTempDir::SetUp(); }
-  void TearDown() override {
-    FreeArrays();
-    InTempDir::TearDown();
-  }
-
   // Allocates an x by y by z grid with l sizes; the log qzalloc starts is removed
   // so that each test sees only the lines of the routine under test.
   void build(int x, int y, int z, int l = 1) {
-    resetStore(x, y, z, l);
-    TimeStep = 1e-20;
-    FlagTemp = 0;
-    NoComponents = 0;
-    FlagTSC = 0;
+    plainStore(x, y, z, l);
     FlagTFS = 0;
     FlagInterpolVal = 0;
-    SedimentScheme = 0;
-    RelaxRhieChow = 1.0;
-    simple = 'Y';
-    FlagBedPoros = 0;
-    MBNo = 0;
-    for (int &s : sou) s = 0;
-    qzallocMemoryLimit = -1;
     ASSERT_EQ(qzalloc(), 0);
     std::remove("boogie");
     gFlagWriteR = 1;

@@ -31,6 +31,27 @@ void resetStore(int x, int y, int z, int l) {
   lnumber = l;
 }
 
+void plainStore(int x, int y, int z, int l) {
+  resetStore(x, y, z, l);
+  TimeStep = 1e-20;
+  FlagTemp = 0;
+  NoComponents = 0;
+  FlagTSC = 0;
+  SedimentScheme = 0;
+  RelaxRhieChow = 1.0;
+  simple = 'Y';
+  FlagBedPoros = 0;
+  MBNo = 0;
+  for (int &s : sou) s = 0;
+  qzallocMemoryLimit = -1;
+}
+
+void SmallStore::TearDown() {
+  qzallocMemoryLimit = -1;
+  FreeArrays();
+  InTempDir::TearDown();
+}
+
 void InTempDir::SetUp() {
   previous_ = std::filesystem::current_path().string();
   std::string pattern = (std::filesystem::temp_directory_path() / "torvu-XXXXXX").string();

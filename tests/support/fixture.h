@@ -30,3 +30,16 @@ class InTempDir : public ::testing::Test {
   std::string dir_;
   std::string previous_;
 };
+
+// Frees the store's arrays, gives the grid sizes and sets every option that
+// decides which arrays qzalloc makes, so that it makes only those every model
+// has: steady, SIMPLE, no temperature, components, transient sediment,
+// second-order upwind, porous bed or joints, and no memory limit.
+void plainStore(int x, int y, int z, int l);
+
+// A test with a small store of its own (made with plainStore and qzalloc by the
+// test), in its own folder; the arrays are freed afterwards.
+class SmallStore : public InTempDir {
+ protected:
+  void TearDown() override;
+};
