@@ -50,7 +50,7 @@ void rememberArrays() {
   kreadsets::startSizes[1] = ynumber;
   kreadsets::startSizes[2] = znumber;
   kreadsets::startSizes[3] = lnumber;
-  kreadsets::arraysExisted = xval != nullptr;
+  kreadsets::sizesFixed = xval != nullptr;
 }
 
 void setFlowDefaults() {
