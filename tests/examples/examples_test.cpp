@@ -52,7 +52,8 @@ TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   ASSERT_EQ(run("transient"), 0);
-  // "timei" asks for three values from 10 s on; the steps are 2 s.
+  // Transient free surface (F 36 1): "timei" asks for three values from
+  // 10 s on; 120 steps of 0.5 s run to the end without diverging.
   std::istringstream in(readFile("timeo"));
   std::string line;
   std::vector<double> times;
@@ -65,7 +66,9 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   }
   ASSERT_FALSE(times.empty());
   EXPECT_DOUBLE_EQ(times.front(), 10.0);
-  for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 2.0);
+  for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
+  EXPECT_DOUBLE_EQ(times.back(), 59.5);
+  EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
 }
 
 }  // namespace
