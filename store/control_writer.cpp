@@ -45,9 +45,10 @@ void writeRaw(FILE *file, const char *label, const char *chars, int count, const
   int n = 0;
   while (n < count && chars[n] != '\n' && chars[n] != '\0') ++n;
   std::fputs(label, file);
-  // The first character is normally the blank after the number; any other
-  // would run into the number.
-  if (n > 0 && !std::isspace(static_cast<unsigned char>(chars[0]))) std::fputc(' ', file);
+  // The first character is normally the blank after the number. Only a digit
+  // would run into the number; a blank before any other character would push
+  // the last one of a full field out into the scan of data sets.
+  if (n > 0 && std::isdigit(static_cast<unsigned char>(chars[0]))) std::fputc(' ', file);
   std::fwrite(chars, 1, static_cast<std::size_t>(n), file);
   std::fputc('\n', file);
   std::fputs(comment, file);
