@@ -215,6 +215,12 @@ void writeControl() {
 }
 
 void writeControlMin() {
+  // The even distribution needs two levels at least, and zdistrib holds 99.
+  if (znumber < 2 || znumber > 99) {
+    char text[72];
+    std::snprintf(text, sizeof text, "cannot write file 'control': %d levels ", znumber);
+    fatalNoLog(text, kExitMissing);
+  }
   FILE *file = std::fopen("control", "w");
   if (file == nullptr) fatalNoLog("cannot open file 'control' ", kExitMissing);
   for (int k = 1; k <= znumber; ++k) zdistrib[k] = (k - 1) * 100.0 / (znumber - 1);

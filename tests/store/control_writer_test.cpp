@@ -345,6 +345,17 @@ TEST_F(ControlWriter, MinimalFileThatCannotBeCreatedEndsTheRun) {
   EXPECT_EXIT(writeControlMin(), exitsWith(-4), "");
 }
 
+// Level counts the even distribution cannot take (a division by zero below
+// two, zdistrib holds 99) end the run before a file is written.
+TEST_F(ControlWriter, MinimalFileRefusesLevelCountsItCannotHold) {
+  for (int levels : {1, 100}) {
+    std::remove("control");
+    znumber = levels;
+    EXPECT_EXIT(writeControlMin(), exitsWith(-4), "") << levels;
+    EXPECT_FALSE(fileExists("control")) << levels;
+  }
+}
+
 // "control.new" read back by the control-file reader.
 
 // read, write, read: five cycles of "control.new" as "control" give the
