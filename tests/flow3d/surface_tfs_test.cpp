@@ -166,6 +166,27 @@ TEST_F(SurfaceTfs, ManningSmoothingFlattensSubcriticalWaterButNotAcrossBlockedCe
   EXPECT_LT(Froude[3][3], 1e-9);
 }
 
+// A uniform flow of 0.2 m/s, 1 m deep: the loss along a segment is the
+// Manning loss U2 L / (M2 h^4/3) of that velocity, on the bank (one cell
+// beside the segment) as in the middle (two cells), along i and along j.
+TEST_F(SurfaceTfs, HeadLossesAreTheManningLossOfTheUniformFlow) {
+  FlagPresGrad = 9;
+  for (bool alongI : {true, false}) {
+    still(alongI ? 0.2 : 0.0);
+    if (!alongI) {
+      fillField(yvel, [](int, int, int) { return 0.2; });
+      xvel[X][2][2] = 1e-3;  // a trickle out of a bed cell keeps the outlet open
+    }
+    surface_tfs();
+    const double loss = 0.04 * (alongI ? 10.0 : 2.0) / 900.0;
+    double **dh = alongI ? Idh : Jdh;
+    // A middle node, then the two edge nodes with one cell beside the segment.
+    const int iNodes[3][2] = {{5, 3}, {5, 1}, {5, Y}}, jNodes[3][2] = {{5, 3}, {1, 3}, {X, 3}};
+    for (const auto &n : alongI ? iNodes : jNodes)
+      EXPECT_NEAR(dh[n[0]][n[1]], loss, 1e-12) << alongI << " " << n[0] << " " << n[1];
+  }
+}
+
 TEST_F(SurfaceTfs, InletRisesByTheManningLossOfTheInflow) {
   for (int openings : {0, 1}) {
     still(1.0, true);
