@@ -68,7 +68,10 @@ void flowWeights(int i, int j, double froude2, Corner p[4]) {
   const double u = xvel[i][j][Z], v = yvel[i][j][Z];
   const double g1x = xval[i][j] - xval[i - 1][j - 1], g1y = yval[i][j] - yval[i - 1][j - 1];
   const double g2x = xval[i][j - 1] - xval[i - 1][j], g2y = yval[i][j - 1] - yval[i - 1][j];
-  double e = TFSdiffratio * (std::fabs(u) + std::fabs(v)) * (g1x + g1y) + 1e-10;
+  // The diagonal's size enters by its components' magnitudes, so that the
+  // equalising part stays positive on grids running towards -x or -y.
+  const double diagonal = std::fabs(g1x) + std::fabs(g1y);  // m
+  double e = TFSdiffratio * (std::fabs(u) + std::fabs(v)) * diagonal + 1e-10;
   // Still water (F2 = 0) takes the limit of 100 / F2: equal weights.
   e += froude2 < 1.0 ? 100.0 / std::max(froude2, 1e-20) : 1e-7;
   const double s1 = u * g1x + v * g1y, s2 = u * g2x + v * g2y;

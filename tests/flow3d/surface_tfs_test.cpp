@@ -74,6 +74,31 @@ TEST_F(SurfaceTfs, SupercriticalColumnsRaiseMainlyTheirDownstreamCorners) {
   EXPECT_GT(top(5, 3) - 1.0, 40.0 * (top(4, 3) - 1.0));  // u = 5 m/s
 }
 
+// The same column on the channel turned by 180 degrees (i towards -x, j
+// towards -y, the flow still along i): the corners rise alike; the upstream
+// ones keep a small positive share.
+TEST_F(SurfaceTfs, CornerSharesDoNotDependOnTheGridOrientation) {
+  TFSdampwall = TFSdampobs = 1.0;
+  double rise[2][4];
+  for (int turned : {0, 1}) {
+    still(5.0);
+    if (turned) {
+      for (int i = 0; i <= X + 1; ++i)
+        for (int j = 0; j <= Y + 1; ++j) {
+          xval[i][j] = -xval[i][j];
+          yval[i][j] = -yval[i][j];
+        }
+      fillField(xvel, [](int, int, int) { return -5.0; });
+    }
+    feed(5, 3, 2000.0);
+    surface_tfs();
+    const double r[4] = {top(5, 3), top(5, 2), top(4, 3), top(4, 2)};
+    for (int n = 0; n < 4; ++n) rise[turned][n] = r[n] - 1.0;
+  }
+  for (int n = 0; n < 4; ++n) EXPECT_NEAR(rise[1][n], rise[0][n], 1e-12) << n;
+  EXPECT_GT(rise[1][2], 0.0);
+}
+
 TEST_F(SurfaceTfs, StillWaterSharesItsLevelChangeEqually) {
   TFSdampwall = TFSdampobs = 1.0;
   still(0.0);             // F2 = 0: the equalising part without bound
