@@ -86,17 +86,28 @@ SeriesPoint seriesPoint(double t, bool after) {
   return {r, r + 1, w};
 }
 
+namespace {
+
+// Level of one field at the series point, record r prescribing it: a next
+// record that prescribes none (below 0) is no level to interpolate towards,
+// so r's level holds until it.
+double seriesLevel(const SeriesPoint &at, double TimeInRecord::*field) {
+  return TimeIn[at.next].*field >= 0.0 ? at.value(field) : TimeIn[at.r].*field;
+}
+
+}  // namespace
+
 void seriesLevels(double hmin, bool upstreamNeedsNext) {
   if (TimeInNo <= 0) return;
   const int X = xnumber, Z = znumber;
   const SeriesPoint at = seriesPoint(stime, false);
   const TimeInRecord &r = TimeIn[at.r], &next = TimeIn[at.next];
   if (r.levelup >= 0.0 && (!upstreamNeedsNext || next.levelup >= 0.0)) {
-    const double level = at.value(&TimeInRecord::levelup);
+    const double level = seriesLevel(at, &TimeInRecord::levelup);
     for (int j = 1; j <= ynumber; ++j) stretchColumn(1, j, 1, level - zval[1][j][Z]);
   }
   if (r.leveldown >= 0.0) {
-    const double level = at.value(&TimeInRecord::leveldown);
+    const double level = seriesLevel(at, &TimeInRecord::leveldown);
     for (int j = 1; j <= ynumber; ++j)
       if (std::fabs(flow1[X][j][Z]) + std::fabs(flow1[X][j + 1][Z]) > 1e-7)
         moveColumnTop(X, j, level - zval[X][j][Z], hmin);

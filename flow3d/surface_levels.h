@@ -61,5 +61,6 @@ SeriesPoint seriesPoint(double t, bool after);
 // of record r is 0 or more (of r and the next record too when
 // `upstreamNeedsNext`); the downstream level moves every outlet node
 // (xnumber, j) with top-layer outflow by moveColumnTop, applied when the
-// downstream level of record r is 0 or more.
+// downstream level of record r is 0 or more. A next record below 0 gives
+// no level to interpolate towards: record r's level holds.
 void seriesLevels(double hmin, bool upstreamNeedsNext);

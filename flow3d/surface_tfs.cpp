@@ -68,7 +68,10 @@ void flowWeights(int i, int j, double froude2, Corner p[4]) {
   const double u = xvel[i][j][Z], v = yvel[i][j][Z];
   const double g1x = xval[i][j] - xval[i - 1][j - 1], g1y = yval[i][j] - yval[i - 1][j - 1];
   const double g2x = xval[i][j - 1] - xval[i - 1][j], g2y = yval[i][j - 1] - yval[i - 1][j];
-  double e = TFSdiffratio * (std::fabs(u) + std::fabs(v)) * (g1x + g1y) + 1e-10;
+  // The diagonal's size enters by its components' magnitudes, so that the
+  // equalising part stays positive on grids running towards -x or -y.
+  const double diagonal = std::fabs(g1x) + std::fabs(g1y);  // m
+  double e = TFSdiffratio * (std::fabs(u) + std::fabs(v)) * diagonal + 1e-10;
   // Still water (F2 = 0) takes the limit of 100 / F2: equal weights.
   e += froude2 < 1.0 ? 100.0 / std::max(froude2, 1e-20) : 1e-7;
   const double s1 = u * g1x + v * g1y, s2 = u * g2x + v * g2y;
@@ -154,13 +157,14 @@ void columnLevelChange(int i, int j) {
   for (const Corner &c : p) stretchColumn(c.i, c.j, c.k0, dh * c.w + c.c);
 }
 
-// Manning head loss (m) along a segment of plan length L from the velocities
-// of the two cells beside it, signed by the flow along the segment; n is the
-// plan normal of the face on the segment, hA and hB the depths at its ends.
-double headLoss(double uA, double vA, double uB, double vB, const double *n, double hA,
-                double hB, double length) {
+// Manning head loss (m) along a segment of plan length L from the mean
+// velocity of the cells beside it that count (a cell left out gives 0 and
+// does not count), signed by the flow along the segment; n is the plan
+// normal of the face on the segment, hA and hB the depths at its ends.
+double headLoss(double uA, double vA, double uB, double vB, bool both, const double *n,
+                double hA, double hB, double length) {
   double U = uA + uB, V = vA + vB;
-  if (uA * uB < 1e-20) {
+  if (both) {
     U *= 0.5;
     V *= 0.5;
   }
@@ -198,11 +202,11 @@ void nodeFroudeAndLosses() {
         v[n] = c.use[n] ? yvel[c.ci[n]][c.cj[n]][Z] : 0.0;
       }
       if (j > 1)  // segment (i, j-1) - (i, j), between cells (i, j) and (i+1, j)
-        Jdh[i][j] = headLoss(u[0], v[0], u[1], v[1], m_vec_x[i][j], nodeDepth(i, j),
-                             nodeDepth(i, j - 1), planLength(i, j - 1, i, j));
+        Jdh[i][j] = headLoss(u[0], v[0], u[1], v[1], c.use[0] && c.use[1], m_vec_x[i][j],
+                             nodeDepth(i, j), nodeDepth(i, j - 1), planLength(i, j - 1, i, j));
       if (i > 1)  // segment (i-1, j) - (i, j), between cells (i, j) and (i, j+1)
-        Idh[i][j] = headLoss(u[0], v[0], u[2], v[2], m_vec_y[i][j], nodeDepth(i, j),
-                             nodeDepth(i - 1, j), planLength(i - 1, j, i, j));
+        Idh[i][j] = headLoss(u[0], v[0], u[2], v[2], c.use[0] && c.use[2], m_vec_y[i][j],
+                             nodeDepth(i, j), nodeDepth(i - 1, j), planLength(i - 1, j, i, j));
     }
 }
 

@@ -199,6 +199,8 @@ TEST_F(Surface, TimeSeriesLevelsOfZeroOrMoreAreApplied) {
       // Before the first record: the first record's level, not an extrapolation.
       {plain, {{10.0, 0.0, 0.0, 0.5, 1.5}, {20.0, 0.0, 0.0, 1.5, 0.5}}, 0.0, 0.5, 1.5},
       {plain, {{10.0, 0.0, 0.0, 0.5, 1.5}, {20.0, 0.0, 0.0, 1.5, 0.5}}, 30.0, 1.5, 0.5},
+      // A next record without levels: record r's levels hold until it.
+      {plain, {{10.0, 0.0, 0.0, 0.5, 1.5}, {20.0, 0.0, 0.0, -1.0, -1.0}}, 15.0, 0.5, 1.5},
   };
   for (const Case &c : cases) {
     flowing(X, Y, Z, 1.0, c.shape);

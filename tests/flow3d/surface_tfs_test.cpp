@@ -74,6 +74,31 @@ TEST_F(SurfaceTfs, SupercriticalColumnsRaiseMainlyTheirDownstreamCorners) {
   EXPECT_GT(top(5, 3) - 1.0, 40.0 * (top(4, 3) - 1.0));  // u = 5 m/s
 }
 
+// The same column on the channel turned by 180 degrees (i towards -x, j
+// towards -y, the flow still along i): the corners rise alike; the upstream
+// ones keep a small positive share.
+TEST_F(SurfaceTfs, CornerSharesDoNotDependOnTheGridOrientation) {
+  TFSdampwall = TFSdampobs = 1.0;
+  double rise[2][4];
+  for (int turned : {0, 1}) {
+    still(5.0);
+    if (turned) {
+      for (int i = 0; i <= X + 1; ++i)
+        for (int j = 0; j <= Y + 1; ++j) {
+          xval[i][j] = -xval[i][j];
+          yval[i][j] = -yval[i][j];
+        }
+      fillField(xvel, [](int, int, int) { return -5.0; });
+    }
+    feed(5, 3, 2000.0);
+    surface_tfs();
+    const double r[4] = {top(5, 3), top(5, 2), top(4, 3), top(4, 2)};
+    for (int n = 0; n < 4; ++n) rise[turned][n] = r[n] - 1.0;
+  }
+  for (int n = 0; n < 4; ++n) EXPECT_NEAR(rise[1][n], rise[0][n], 1e-12) << n;
+  EXPECT_GT(rise[1][2], 0.0);
+}
+
 TEST_F(SurfaceTfs, StillWaterSharesItsLevelChangeEqually) {
   TFSdampwall = TFSdampobs = 1.0;
   still(0.0);             // F2 = 0: the equalising part without bound
@@ -164,6 +189,27 @@ TEST_F(SurfaceTfs, ManningSmoothingFlattensSubcriticalWaterButNotAcrossBlockedCe
   for (int i = 6; i <= X; ++i)
     for (int j = 1; j <= Y; ++j) EXPECT_EQ(top(i, j), 1.0) << i << " " << j;
   EXPECT_LT(Froude[3][3], 1e-9);
+}
+
+// A uniform flow of 0.2 m/s, 1 m deep: the loss along a segment is the
+// Manning loss U2 L / (M2 h^4/3) of that velocity, on the bank (one cell
+// beside the segment) as in the middle (two cells), along i and along j.
+TEST_F(SurfaceTfs, HeadLossesAreTheManningLossOfTheUniformFlow) {
+  FlagPresGrad = 9;
+  for (bool alongI : {true, false}) {
+    still(alongI ? 0.2 : 0.0);
+    if (!alongI) {
+      fillField(yvel, [](int, int, int) { return 0.2; });
+      xvel[X][2][2] = 1e-3;  // a trickle out of a bed cell keeps the outlet open
+    }
+    surface_tfs();
+    const double loss = 0.04 * (alongI ? 10.0 : 2.0) / 900.0;
+    double **dh = alongI ? Idh : Jdh;
+    // A middle node, then the two edge nodes with one cell beside the segment.
+    const int iNodes[3][2] = {{5, 3}, {5, 1}, {5, Y}}, jNodes[3][2] = {{5, 3}, {1, 3}, {X, 3}};
+    for (const auto &n : alongI ? iNodes : jNodes)
+      EXPECT_NEAR(dh[n[0]][n[1]], loss, 1e-12) << alongI << " " << n[0] << " " << n[1];
+  }
 }
 
 TEST_F(SurfaceTfs, InletRisesByTheManningLossOfTheInflow) {
