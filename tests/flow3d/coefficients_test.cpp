@@ -5,7 +5,7 @@
 #include "flow3d/coeffe_flow.h"
 #include "flow3d/coeffe_sou.h"
 #include "flow3d/gamma.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -14,6 +14,10 @@ namespace {
 // horizontal face 4 * 1 m2 / 0.25 m = 16 kg/s.
 class Coefficients : public FlowChannel {
  protected:
+  void SetUp() override {
+    FlowChannel::SetUp();
+    sou[1] = 1;  // both schemes: the second-neighbour arrays exist
+  }
   void line(int x, int y = 5, int z = 5, double depth = 1.0) {
     ChannelShape s;
     s.length = x - 1;

@@ -162,7 +162,7 @@ TEST_F(MultiBlock, MapsAreBuiltWithoutALog) {
   MBNo = 1;
   MBSkjot[1] = 5;
   MBStart[1] = 2;
-  std::filesystem::create_directory(kLogName);
+  blockLog();
   MultiBlockInit();
   EXPECT_STREQ(mc_message, "cannot open file 'boogie' ");
   EXPECT_EQ(Pj1MultiBlock[3][0], 6);

@@ -5,7 +5,7 @@
 
 #include "flow3d/boundary.h"
 #include "flow3d/waterflow.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
