@@ -45,9 +45,10 @@ void writeRaw(FILE *file, const char *label, const char *chars, int count, const
   int n = 0;
   while (n < count && chars[n] != '\n' && chars[n] != '\0') ++n;
   std::fputs(label, file);
-  // The first character is normally the blank after the number; any other
-  // would run into the number.
-  if (n > 0 && !std::isspace(static_cast<unsigned char>(chars[0]))) std::fputc(' ', file);
+  // The first character is normally the blank after the number. Only a digit
+  // would run into the number; a blank before any other character would push
+  // the last one of a full field out into the scan of data sets.
+  if (n > 0 && std::isdigit(static_cast<unsigned char>(chars[0]))) std::fputc(' ', file);
   std::fwrite(chars, 1, static_cast<std::size_t>(n), file);
   std::fputc('\n', file);
   std::fputs(comment, file);
@@ -214,6 +215,12 @@ void writeControl() {
 }
 
 void writeControlMin() {
+  // The even distribution needs two levels at least, and zdistrib holds 99.
+  if (znumber < 2 || znumber > 99) {
+    char text[72];
+    std::snprintf(text, sizeof text, "cannot write file 'control': %d levels ", znumber);
+    fatalNoLog(text, kExitMissing);
+  }
   FILE *file = std::fopen("control", "w");
   if (file == nullptr) fatalNoLog("cannot open file 'control' ", kExitMissing);
   for (int k = 1; k <= znumber; ++k) zdistrib[k] = (k - 1) * 100.0 / (znumber - 1);

@@ -294,14 +294,17 @@ TEST_F(ControlWriter, TimeStepLines) {
 }
 
 // The title as the reader keeps it: at most 28 characters, no blank added or
-// lost at either end, the run script without a second leading blank.
+// lost at either end; the run script and options as stored, a blank only
+// where a digit would run into the number.
 TEST_F(ControlWriter, TitleAndScriptAsStored) {
   std::memcpy(Title, "   A title of more than 28 characters", 31);
   std::memcpy(run, "WS", 2);  // set without the blank of the reader
+  std::memcpy(options + 1, "1X", 2);
   writeControl();
   const std::string text = readFile("control.new");
   EXPECT_EQ(text.substr(0, 30), "T   A title of more than 28 c\n");
-  EXPECT_NE(text.find("\nF 2 WS\n"), std::string::npos);
+  EXPECT_NE(text.find("\nF 2WS\n"), std::string::npos);
+  EXPECT_NE(text.find("\nF 7 1X\n"), std::string::npos);
 }
 
 TEST_F(ControlWriter, ReportsAFileItCannotCreate) {
@@ -340,6 +343,17 @@ TEST_F(ControlWriter, MinimalFileThatCannotBeCreatedEndsTheRun) {
   std::remove("control");
   mkdir("control", 0755);
   EXPECT_EXIT(writeControlMin(), exitsWith(-4), "");
+}
+
+// Level counts the even distribution cannot take (a division by zero below
+// two, zdistrib holds 99) end the run before a file is written.
+TEST_F(ControlWriter, MinimalFileRefusesLevelCountsItCannotHold) {
+  for (int levels : {1, 100}) {
+    std::remove("control");
+    znumber = levels;
+    EXPECT_EXIT(writeControlMin(), exitsWith(-4), "") << levels;
+    EXPECT_FALSE(fileExists("control")) << levels;
+  }
 }
 
 // "control.new" read back by the control-file reader.
@@ -396,6 +410,24 @@ TEST_F(ControlWriter, FiveCyclesKeepTheParameters) {
     EXPECT_EQ(parameters(), first) << "cycle " << cycle << "\n" << text;
     EXPECT_STREQ(mc_message, " Have read data file    ");
   }
+}
+
+// Option letters and a script that follow the number without a blank fill
+// the whole field: written with an added blank, the last letter would be
+// lost to the scan (here I, the inflow direction).
+TEST_F(ControlWriter, FullFieldsWithoutBlankComeBack) {
+  writeFile("control", "T   Full fields\nF 2WSMDWSMDWSMDWSMDWSMD\nF 7BPVAZECI\nG 1 11 5 5 1\nW 1 50 10 10.5\n");
+  kread();
+  ASSERT_EQ(FlagInflowDirection, 1);
+  const std::string first = parameters();
+  writeControl();
+  const std::string text = readFile("control.new");
+  EXPECT_NE(text.find("F 2WSMDWSMDWSMDWSMDWSMD\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("F 7BPVAZECI\n"), std::string::npos) << text;
+  std::rename("control.new", "control");
+  kread();
+  EXPECT_EQ(FlagInflowDirection, 1);
+  EXPECT_EQ(parameters(), first);
 }
 
 // A model read from G 1 and W 1 alone writes the lines that are always written;
