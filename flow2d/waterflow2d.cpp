@@ -3,11 +3,11 @@
 // Rhie-Chow term that damps checkerboard pressure on the co-located grid.
 #include "flow2d/waterflow2d.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "flow3d/blocked_boxes.h"
 #include "flow3d/constants.h"
+#include "flow3d/joint_rows.h"
 #include "store/model.h"
 
 namespace {
@@ -101,13 +101,12 @@ void boundaryFaces() {
 // Cross-sections past the last ghost line read the ghost line.
 void jointFaces(const FaceTerms &t) {
   const int Y = ynumber;
-  auto section = [](int c) { return std::min(c, xnumber + 1); };
   auto dx = [](Cell c) { return m_dist_x[c.i][c.j][0]; };
   auto dy = [](Cell c) { return m_dist_y[c.i][c.j][0]; };
   for (int i = 2; i <= xnumber; ++i) {
     if (Pj1MultiBlock[i][0] != 0) {
       const int c = Pj1MultiBlock[i][0], a = Pj1MultiBlock[i][1];
-      const Cell s0{c, a}, s1{section(c + 1), a}, s2{section(c + 2), a};
+      const Cell s0{c, a}, s1{jointSection(c + 1), a}, s2{jointSection(c + 2), a};
       const Cell m2{i, 2}, m3{i, 3}, m4{i, 4};
       flow2[i][2][0] = t.flux(m2, m3, dy(m3) / (dy(m2) + dy(m3)), 0.5 * (P(m3) - P(s0)),
                               0.5 * (P(m4) - P(m2)), m_ar_y[i][2][0], m_vec_y[i][2]);
@@ -118,7 +117,7 @@ void jointFaces(const FaceTerms &t) {
     }
     if (Pj2MultiBlock[i][0] != 0) {
       const int c = Pj2MultiBlock[i][0], a = Pj2MultiBlock[i][1];
-      const Cell s0{c, a}, s1{section(c + 1), a}, s2{section(c + 2), a};
+      const Cell s0{c, a}, s1{jointSection(c + 1), a}, s2{jointSection(c + 2), a};
       const Cell m0{i, Y - 2}, m1{i, Y - 1}, mY{i, Y};
       flow2[i][Y - 1][0] = t.flux(m1, mY, dy(mY) / (dy(mY) + dy(m1)), 0.5 * (P(mY) - P(m0)),
                                   0.5 * (P(s0) - P(m1)), m_ar_y[i][Y - 1][0], m_vec_y[i][Y - 1]);

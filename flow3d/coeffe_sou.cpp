@@ -5,6 +5,7 @@
 // into the first neighbours.
 #include "flow3d/coeffe_sou.h"
 
+#include "flow3d/joint_rows.h"
 #include "store/model.h"
 
 namespace {
@@ -142,7 +143,8 @@ void regularJFace(int i, int j) {
 void jointPathLow(int i, int c, int a) {
   for (int k = 2; k <= znumber; ++k) {
     const double dm2 = m_dist_y[i][2][k], dm3 = m_dist_y[i][3][k], dm4 = m_dist_y[i][4][k];
-    const double ds1 = m_dist_x[c][a][k], ds2 = m_dist_x[c + 1][a][k], ds3 = m_dist_x[c + 2][a][k];
+    const double ds1 = m_dist_x[c][a][k], ds2 = m_dist_x[c + 1][a][k],
+                 ds3 = m_dist_x[jointSection(c + 2)][a][k];
     const double gm2 = gama[i][2][k], gm3 = gama[i][3][k], gs1 = gama[c][a][k],
                  gs2 = gama[c + 1][a][k];
     // joint face (c,a) | (i,2), flux positive into (i,2)
@@ -165,7 +167,8 @@ void jointPathHigh(int i, int c, int a) {
   const int Y = ynumber;
   for (int k = 2; k <= znumber; ++k) {
     const double dm0 = m_dist_y[i][Y - 2][k], dm1 = m_dist_y[i][Y - 1][k], dmY = m_dist_y[i][Y][k];
-    const double ds1 = m_dist_x[c][a][k], ds2 = m_dist_x[c + 1][a][k], ds3 = m_dist_x[c + 2][a][k];
+    const double ds1 = m_dist_x[c][a][k], ds2 = m_dist_x[c + 1][a][k],
+                 ds3 = m_dist_x[jointSection(c + 2)][a][k];
     const double gm1 = gama[i][Y - 1][k], gmY = gama[i][Y][k], gs1 = gama[c][a][k],
                  gs2 = gama[c + 1][a][k];
     // joint face (i,Y) | (c,a), flux positive into (c,a)

@@ -66,6 +66,11 @@ inline ColumnRows columnRows(double ***fld, int i, int j, bool joints,
   return r;
 }
 
+// Cross-section c of a side block's joint path, read no further than the
+// ghost line xnumber + 1: a joint on the last cross-section leaves a side
+// block one cell long, whose cells behind the joint cell are the ghost line.
+inline int jointSection(int c) { return c <= xnumber + 1 ? c : xnumber + 1; }
+
 // Flat offset of (i, j, 0) in the [xnumber+2][ynumber+2][znumber+2] arrays.
 inline long cellOffset(int i, int j) {
   return (static_cast<long>(i) * (ynumber + 2) + j) * (znumber + 2);

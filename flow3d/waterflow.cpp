@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "flow3d/blocked_boxes.h"
+#include "flow3d/joint_rows.h"
 #include "store/model.h"
 
 namespace {
@@ -160,7 +161,8 @@ double pathFlux(FaceTerms t, double ***c, int k, PathCell LL, PathCell L, PathCe
 }
 
 // Faces along the joint paths: the bank row of a main-block column, the
-// joined side-block cell (c, a) and the side-block row behind it.
+// joined side-block cell (c, a) and the side-block row behind it, read no
+// further than the ghost line.
 void jointFaces(FaceTerms t, double ***c) {
   const int Y = ynumber;
   for (int i = 2; i <= xnumber; ++i)
@@ -169,8 +171,8 @@ void jointFaces(FaceTerms t, double ***c) {
         const int cc = Pj1MultiBlock[i][0], a = Pj1MultiBlock[i][1];
         // path (c+1, a), (c, a), (i, 2), (i, 3), (i, 4): side-block cells
         // measured along i, main-block cells along j
-        const PathCell s1{cc, a, m_dist_x[cc][a][k]}, s2{cc + 1, a, m_dist_x[cc + 1][a][k]},
-            s3{cc + 2, a, 0.0};
+        const int c2 = jointSection(cc + 1), c3 = jointSection(cc + 2);
+        const PathCell s1{cc, a, m_dist_x[cc][a][k]}, s2{c2, a, m_dist_x[c2][a][k]}, s3{c3, a, 0.0};
         const PathCell m2{i, 2, m_dist_y[i][2][k]}, m3{i, 3, m_dist_y[i][3][k]}, m4{i, 4, 0.0};
         flow2[i][2][k] = pathFlux(t, c, k, s1, m2, m3, m4, m_ar_y[i][2][k], m_vec_y[i][2]);
         flow2[i][1][k] = pathFlux(t, c, k, s2, s1, m2, m3, m_ar_y[i][1][k], m_vec_y[i][1]);
@@ -181,8 +183,8 @@ void jointFaces(FaceTerms t, double ***c) {
         // path (i, Y-2), (i, Y-1), (i, Y), (c, a), (c+1, a), (c+2, a)
         const PathCell m0{i, Y - 2, 0.0}, m1{i, Y - 1, m_dist_y[i][Y - 1][k]},
             mY{i, Y, m_dist_y[i][Y][k]};
-        const PathCell s1{cc, a, m_dist_x[cc][a][k]}, s2{cc + 1, a, m_dist_x[cc + 1][a][k]},
-            s3{cc + 2, a, 0.0};
+        const int c2 = jointSection(cc + 1), c3 = jointSection(cc + 2);
+        const PathCell s1{cc, a, m_dist_x[cc][a][k]}, s2{c2, a, m_dist_x[c2][a][k]}, s3{c3, a, 0.0};
         flow2[i][Y - 1][k] = pathFlux(t, c, k, m0, m1, mY, s1, m_ar_y[i][Y - 1][k], m_vec_y[i][Y - 1]);
         flow2[i][Y][k] = pathFlux(t, c, k, m1, mY, s1, s2, m_ar_y[i][Y][k], m_vec_y[i][Y]);
         flow1[cc][a][k] = pathFlux(t, c, k, mY, s1, s2, s3, m_ar_x[cc][a][k], m_vec_x[cc][a]);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "flow2d/boundary2d.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(Boundary2D, NoOutflowAtTheDefaultOutletEndsWithItsFourLogLines) {
 
 TEST_F(Boundary2D, UnopenableLogEndsTheProcess) {
   flow(1.0, 1.0);
-  std::filesystem::create_directory("boogie");
+  blockLog();
   EXPECT_EXIT(boundary2D(), exitsWith(kExitFile), "");
 }
 

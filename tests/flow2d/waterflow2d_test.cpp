@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "flow2d/waterflow2d.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 

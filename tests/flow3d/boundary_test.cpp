@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "flow3d/boundary.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(Boundary, NoOutflowAtTheDefaultOutletEndsWithItsFourLogLines) {
 
 TEST_F(Boundary, UnopenableLogEndsTheProcess) {
   flow(1.0, 1.0);
-  std::filesystem::create_directory("boogie");
+  blockLog();
   EXPECT_EXIT(boundary(), exitsWith(kExitFile), "");
 }
 

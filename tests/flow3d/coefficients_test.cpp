@@ -5,7 +5,8 @@
 #include "flow3d/coeffe_flow.h"
 #include "flow3d/coeffe_sou.h"
 #include "flow3d/gamma.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/flow3d/system_support.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ namespace {
 // horizontal face 4 * 1 m2 / 0.25 m = 16 kg/s.
 class Coefficients : public FlowChannel {
  protected:
+  void SetUp() override {
+    FlowChannel::SetUp();
+    sou[1] = 1;  // both schemes: the second-neighbour arrays exist
+  }
   void line(int x, int y = 5, int z = 5, double depth = 1.0) {
     ChannelShape s;
     s.length = x - 1;
@@ -250,17 +255,8 @@ class JointCoefficients : public Coefficients {
   void SetUp() override {
     Coefficients::SetUp();
     MBNo = 1;
-    MBSkjot[1] = 6;
-    MBStart[1] = 2;
     line(10, 6, 5);
-    for (int q = 2; q <= ynumber; ++q) {
-      Pi1MultiBlock[7][q][0] = q;
-      Pi1MultiBlock[7][q][1] = 2;
-      Pi1MultiBlock[7][q][2] = 3;
-      Pj1MultiBlock[q][0] = 7;
-      Pj1MultiBlock[q][1] = q;
-    }
-    ISkjotMB[6] = 1;
+    setJointMaps(6, 2);
   }
 };
 
@@ -295,6 +291,23 @@ TEST_F(JointCoefficients, ZeroFluxGivesPlainDiffusionAlongTheJointPath) {
     EXPECT_DOUBLE_EQ(as[q][2][3], 1.0) << q;  // bank cell towards the joint cell
     EXPECT_EQ(ass[q][2][3], 0.0) << q;
     EXPECT_EQ(aee[7][q][3], 0.0) << q;
+  }
+}
+
+// A joint on the last cross-section (MBSkjot = xnumber - 1): the side block is
+// one cell long, and its joint path reads no further than the ghost line.
+TEST_F(Coefficients, JointOnTheLastCrossSectionReadsNoFurtherThanTheGhostLine) {
+  MBNo = 1;
+  line(10, 6, 5);
+  setJointMaps(9, 2);
+  for (bool sou2 : {false, true}) {
+    uniformFlux(0.0, 0.0, 0.0);
+    sou2 ? coeffe_SOU() : coeffe_flow();
+    for (int q = 2; q <= ynumber; ++q) {
+      EXPECT_DOUBLE_EQ(ae[10][q][3], 1.0) << sou2 << " " << q;  // joint face
+      EXPECT_DOUBLE_EQ(as[q][2][3], 1.0) << sou2 << " " << q;  // bank cell towards it
+      EXPECT_EQ(aw[9][q][3], 0.0) << sou2 << " " << q;         // not coupled across the joint
+    }
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow3d/gauss_sou.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -39,6 +39,10 @@ std::array<Cell, 12> neighbours(int i, int j, int k) {
 
 class GaussSOU : public FlowChannel {
  protected:
+  void SetUp() override {
+    FlowChannel::SetUp();
+    sou[1] = 1;  // second-order upwind momentum: the second-neighbour arrays exist
+  }
   void allocate(int x, int y, int z) {
     resetStore(x, y, z);
     ASSERT_EQ(qzalloc(), 0);

@@ -319,7 +319,7 @@ TEST_F(InitialTunnel, RunScriptWithRKeepsTheVelocities) {
 }
 
 TEST_F(InitialTunnel, NoLogEndsLikeTheFreeSurfaceRoutine) {
-  std::filesystem::create_directory(kLogName);
+  blockLog();
   EXPECT_EXIT(initial_tunnel(), exitsWith(kExitFile), "");
   EXPECT_EXIT(initial(), exitsWith(kExitFile), "");
 }

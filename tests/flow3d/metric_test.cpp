@@ -1,7 +1,6 @@
 // Cell geometry on small fixture grids: unit cubes, a channel, a sheared and
 // sloping grid, a mirrored grid, and the fatal cases.
 #include <cmath>
-#include <filesystem>
 
 #include "flow3d/metric.h"
 #include "flow3d/smetric.h"
@@ -221,8 +220,7 @@ TEST_F(Metric, NoLogEndsWithFileCode) {
     y = j;
     z = k;
   });
-  std::filesystem::remove(kLogName);
-  std::filesystem::create_directory(kLogName);  // "boogie" cannot be opened as a file
+  blockLog();
   EXPECT_EXIT(metric(), exitsWith(kExitFile), "");
   EXPECT_EXIT(smetric(), exitsWith(kExitFile), "");
 }

@@ -28,6 +28,12 @@ class MultiBlock : public InTempDir {
     InTempDir::TearDown();
   }
   void buildGrid(bool bankTwo) { fillSideBlockNodes(5, bankTwo); }
+  // One joint after line 5, row 2 meeting column |start| (start < 0: bank ynumber).
+  static void oneJoint(int start) {
+    MBNo = 1;
+    MBSkjot[1] = 5;
+    MBStart[1] = start;
+  }
 };
 
 TEST_F(MultiBlock, SingleBlockClearsTheMapsAndSaysSo) {
@@ -48,9 +54,7 @@ TEST_F(MultiBlock, SingleBlockClearsTheMapsAndSaysSo) {
 
 TEST_F(MultiBlock, SideBlockOnBankTwoMapsRowsToColumnsAndGetsJointGeometry) {
   buildGrid(true);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
+  oneJoint(2);
   metric();
   MultiBlockInit();
   EXPECT_EQ(readFile(kLogName),
@@ -101,9 +105,7 @@ TEST_F(MultiBlock, SideBlockOnBankTwoMapsRowsToColumnsAndGetsJointGeometry) {
 
 TEST_F(MultiBlock, SideBlockOnBankYnumberRunsAgainstTheColumns) {
   buildGrid(false);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = -2;
+  oneJoint(-2);
   metric();
   MultiBlockInit();
   EXPECT_EQ(readFile(kLogName),
@@ -159,10 +161,8 @@ TEST_F(MultiBlock, JointOutsideTheMainColumnsIsRefused) {
 
 TEST_F(MultiBlock, MapsAreBuiltWithoutALog) {
   buildGrid(true);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
-  std::filesystem::create_directory(kLogName);
+  oneJoint(2);
+  blockLog();
   MultiBlockInit();
   EXPECT_STREQ(mc_message, "cannot open file 'boogie' ");
   EXPECT_EQ(Pj1MultiBlock[3][0], 6);
@@ -172,9 +172,7 @@ TEST_F(MultiBlock, MapsAreBuiltWithoutALog) {
 
 TEST_F(MultiBlock, CollapsedJointFaceEndsTheRun) {
   buildGrid(true);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
+  oneJoint(2);
   metric();
   MultiBlockInit();
   // Line 6 node 3 onto the bank node (3,1): the joint j-face of cell (6,3) has no length.

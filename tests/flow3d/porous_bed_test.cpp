@@ -8,7 +8,7 @@
 #include <string>
 
 #include "store/model.h"
-#include "tests/flow3d/flow_case.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -17,17 +17,18 @@ const double kU[3] = {0.8, -0.3, 0.1};  // m/s
 // Column (2, 2): the layer reaches 10.5 m, above the faces of cells 2 and 3.
 const char *kRecord22 = "P 2 2 10.0 10.1 10.3 10.5 0.4 0.5 0.7 1.0\n";
 
-class PorousBed : public FlowCase {
+class PorousBed : public FlowChannel {
  protected:
   void SetUp() override {
-    FlowCase::SetUp();
+    FlowChannel::SetUp();
     FlagBedPoros = 1;
     MinPorosity = 0.35;
     RelaxPorosity = 2.0;
     RoughPoros1 = 0.5;
     RoughPoros2 = 0.8;
     DiamPoros = 5;
-    ASSERT_TRUE(build(4, 4, 6, {.length = 3.0, .width = 3.0, .depth = 1.0, .bedInlet = 10.0}));
+    channel(4, 4, 6, {.length = 3.0, .width = 3.0, .depth = 1.0, .bedInlet = 10.0});
+    startFields();
     setVelocity([](const double *, double v[3]) {
       for (int c = 0; c < 3; ++c) v[c] = kU[c];
     });

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 
@@ -16,7 +15,7 @@
 #include "flow3d/simple_corrections.h"
 #include "flow3d/smetric.h"
 #include "store/model.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 #include "tests/flow3d/system_support.h"
 #include "tests/support/channel.h"
 #include "tests/support/fixture.h"
@@ -402,8 +401,7 @@ TEST_F(Correction, BlockedBoxEndsWithoutFlow) {
 // process ends instead.
 TEST_F(Correction, CorrectionsWithoutTheLogEndTheProcess) {
   build();
-  std::remove("boogie");
-  std::filesystem::create_directory("boogie");
+  blockLog();
   EXPECT_EXIT(SimpleCorrections(), exitsWith(kExitFile), "");
 }
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ class Equations : public InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
-    resetStore(5, 4, 4, 1);
-    plainSolverOptions();
+    plainStore(5, 4, 4, 1);
+    FlagUnderflow = 0;
     ASSERT_EQ(qzalloc(), 0);
     Equation = 5;
     NormResidual[5] = 2.0;
@@ -131,7 +130,7 @@ TEST_F(Equations, UnsetNormStopsAfterTheReportsWithAFailureCode) {
 }
 
 TEST_F(Equations, ResidualWithoutTheLogEndsTheProcess) {
-  std::filesystem::create_directory("boogie");
+  blockLog();
   randomSystem(5, false);
   EXPECT_EXIT(Residual(), exitsWith(-1), "");
 }

@@ -29,8 +29,8 @@ class Solvers : public InTempDir {
   // Allocates the store for an x by y by z grid; with `second` the
   // second-neighbour arrays too. f is its own block throughout.
   void allocate(int x, int y, int z, bool second) {
-    resetStore(x, y, z, 1);
-    plainSolverOptions();
+    plainStore(x, y, z, 1);
+    FlagUnderflow = 0;
     sou[5] = second ? 1 : 0;
     ASSERT_EQ(qzalloc(), 0);
     Equation = 5;

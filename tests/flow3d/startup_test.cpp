@@ -2,7 +2,6 @@
 // the channel and of blocked boxes, depth flags and its fatal errors.
 #include "flow3d/startup.h"
 
-#include <filesystem>
 
 #include "flow3d/metric.h"
 #include "tests/flow3d/startup_fixture.h"
@@ -243,8 +242,7 @@ TEST_F(Startup, MissingArraysEndWithFileCode) {
 
 TEST_F(Startup, UnopenableLogEndsWithFileCodeInsteadOfReturning) {
   channel();
-  std::filesystem::remove(kLogName);
-  std::filesystem::create_directory(kLogName);
+  blockLog();
   relaxVelocity = 0.0;
   EXPECT_EXIT(startup(), exitsWith(kExitFile), "");
 }

@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "flow3d/startup.h"
 #include "flow3d/waterflow.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/support/flow_channel.h"
 
 class SurfaceCase : public FlowChannel {
  protected:
@@ -105,10 +104,4 @@ class SurfaceCase : public FlowChannel {
   }
 
   static std::string log() { return readFile("boogie"); }
-
-  // Makes "boogie" impossible to open (a folder takes its name).
-  static void blockLog() {
-    std::filesystem::remove("boogie");
-    std::filesystem::create_directory("boogie");
-  }
 };

@@ -43,16 +43,6 @@ Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
 
 }  // namespace
 
-void plainSolverOptions() {
-  for (int &s : sou) s = 0;
-  TimeStep = 1e-20;
-  SedimentScheme = 0;
-  simple = 'Y';
-  RelaxRhieChow = 1.0;
-  MBNo = 0;
-  FlagUnderflow = 0;
-}
-
 void randomSystem(unsigned seed, bool second, double dominance) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0.1, 1.0);

@@ -4,11 +4,6 @@
 
 #include <vector>
 
-// Options that decide which store arrays exist and which solver variants run,
-// set to the plain single-block SIMPLE case (no second-order upwind, steady,
-// no joints).
-void plainSolverOptions();
-
 // Random diagonally dominant coefficients on every cell: neighbour
 // coefficients in [0.1, 1), wap = dominance times their sum, iAp = 1/wap,
 // source in [-0.5, 0.5). With `second` the six second-neighbour coefficients too

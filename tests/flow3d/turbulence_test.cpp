@@ -8,16 +8,17 @@
 #include "flow3d/metric.h"
 #include "flow3d/smetric.h"
 #include "store/model.h"
-#include "tests/flow3d/flow_case.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
-class Turbulence : public FlowCase {
+class Turbulence : public FlowChannel {
  protected:
   // 6 x 5 x 6 grid lines; layers thicken upwards (uneven vertical spacing).
   void SetUp() override {
-    FlowCase::SetUp();
-    ASSERT_TRUE(build(6, 5, 6, {.length = 10.0, .width = 4.0, .depth = 2.0}));
+    FlowChannel::SetUp();
+    channel(6, 5, 6, {.length = 10.0, .width = 4.0, .depth = 2.0});
+    startFields();
     for (int i = 1; i <= xnumber; ++i)
       for (int j = 1; j <= ynumber; ++j)
         for (int k = 1; k <= znumber; ++k)
@@ -45,7 +46,7 @@ const Strain kStrains[] = {
 };
 
 void setStrain(const Strain &s) {
-  FlowCase::setVelocity([&](const double c[3], double v[3]) {
+  FlowChannel::setVelocity([&](const double c[3], double v[3]) {
     for (int a = 0; a < 3; ++a) v[a] = s.g[a][0] * c[0] + s.g[a][1] * c[1] + s.g[a][2] * c[2];
   });
 }

@@ -8,19 +8,20 @@
 #include "flow3d/metric.h"
 #include "flow3d/smetric.h"
 #include "store/model.h"
-#include "tests/flow3d/flow_case.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
 constexpr double kK = 0.01;             // m2/s2
 const double kU[3] = {1.0, 0.4, 0.3};   // m/s
 
-class WallLaw : public FlowCase {
+class WallLaw : public FlowChannel {
  protected:
   // 4 x 4 x 4 lines: cells 1 m long and 1 m wide (0.1 m for width 0.3) between
   // a bed of slope 0.2 and a level surface, so each layer face tilts differently.
   void make(double width = 3.0) {
-    ASSERT_TRUE(build(4, 4, 4, {.length = 3.0, .width = width, .depth = 0.75, .slope = 0.2}));
+    channel(4, 4, 4, {.length = 3.0, .width = width, .depth = 0.75, .slope = 0.2});
+    startFields();
     for (int i = 1; i <= xnumber; ++i)
       for (int j = 1; j <= ynumber; ++j)
         for (int k = 1; k <= znumber; ++k)

@@ -5,7 +5,8 @@
 
 #include "flow3d/boundary.h"
 #include "flow3d/waterflow.h"
-#include "tests/flow3d/flow_channel.h"
+#include "tests/flow3d/system_support.h"
+#include "tests/support/flow_channel.h"
 
 namespace {
 
@@ -217,6 +218,35 @@ TEST_F(Waterflow, JointFixedFluxWallsBlockedBoxesAndClosedSurface) {
   EXPECT_NE(flow3[4][4][2], 0.0);
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) EXPECT_EQ(flow3[i][j][znumber], 0.0);
+}
+
+// A joint on the last cross-section (MBSkjot = xnumber - 1): the side block is
+// one cell long and its cell behind the joint cell is the ghost line, which
+// also stands in for the cell after that (as in the depth-averaged fluxes).
+TEST_F(Waterflow, JointOnTheLastCrossSectionReadsTheGhostLineBehindIt) {
+  MBNo = 1;
+  ChannelShape s;
+  s.length = 8.0;
+  s.width = 5.0;
+  channel(9, 6, 5, s);
+  setJointMaps(8, 2);  // side-block cells (9, q) joined to bank j = 2 of columns q
+  fillCells(invAP, [](int, int, int) { return 0.002; });
+  for (int q = 2; q <= ynumber; ++q)
+    for (int k = 0; k <= znumber + 1; ++k) {
+      Pres[q][2][k] = 100.0;   // bank cell before the joint cell
+      Pres[9][q][k] = -100.0;  // joint cell
+      Pres[10][q][k] = 100.0;  // ghost line behind it
+    }
+  waterflow();
+  // velocity 0: only the damping term, 1000 (0.5/0.8) A^2 d ((1-w) gH - (pH - pL)),
+  // gL = 0.5 (p(10) - p(q,2)) = 0 and gH = 0.5 (p(ghost) - p(9)) = 100 Pa
+  for (int q = 2; q <= ynumber; ++q)
+    for (int k = 2; k <= znumber; ++k) {
+      const double dL = m_dist_x[9][q][k], dH = m_dist_x[10][q][k], A = m_ar_x[9][q][k];
+      const double w = dH / (dL + dH);
+      const double expected = 1000.0 * 0.625 * A * A * 0.002 * ((1.0 - w) * 100.0 - 200.0);
+      EXPECT_NEAR(flow1[9][q][k], expected, 1e-9) << q << " " << k;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ std::string readFile(const std::string &name) {
 
 bool fileExists(const std::string &name) { return std::filesystem::exists(name); }
 
+void blockLog() {
+  std::filesystem::remove("boogie");
+  std::filesystem::create_directory("boogie");
+}
+
 void resetStore(int x, int y, int z, int l) {
   FreeArrays();
   xnumber = x;
@@ -31,8 +36,7 @@ void resetStore(int x, int y, int z, int l) {
   lnumber = l;
 }
 
-void plainStore(int x, int y, int z, int l) {
-  resetStore(x, y, z, l);
+void plainOptions() {
   TimeStep = 1e-20;
   FlagTemp = 0;
   NoComponents = 0;
@@ -44,6 +48,11 @@ void plainStore(int x, int y, int z, int l) {
   MBNo = 0;
   for (int &s : sou) s = 0;
   qzallocMemoryLimit = -1;
+}
+
+void plainStore(int x, int y, int z, int l) {
+  resetStore(x, y, z, l);
+  plainOptions();
 }
 
 void SmallStore::TearDown() {

@@ -19,6 +19,9 @@ std::string readFile(const std::string &name);
 
 bool fileExists(const std::string &name);
 
+// Makes "boogie" impossible to open (a folder takes its name).
+void blockLog();
+
 // Frees the store's arrays and gives the grid sizes; options keep their values.
 void resetStore(int x, int y, int z, int l = 1);
 
@@ -31,10 +34,13 @@ class InTempDir : public ::testing::Test {
   std::string previous_;
 };
 
-// Frees the store's arrays, gives the grid sizes and sets every option that
-// decides which arrays qzalloc makes, so that it makes only those every model
-// has: steady, SIMPLE, no temperature, components, transient sediment,
-// second-order upwind, porous bed or joints, and no memory limit.
+// Sets every option that decides which arrays qzalloc makes, so that it makes
+// only those every model has: steady, SIMPLE (RelaxRhieChow 1), no
+// temperature, components, transient sediment, second-order upwind, porous
+// bed or joints, and no memory limit.
+void plainOptions();
+
+// Frees the store's arrays, gives the grid sizes and sets the plainOptions.
 void plainStore(int x, int y, int z, int l);
 
 // A test with a small store of its own (made with plainStore and qzalloc by the

@@ -1,30 +1,37 @@
-#include "tests/flow3d/flow_case.h"
+#include "tests/support/flow_channel.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
 
 #include "store/model.h"
 
-void FlowCase::SetUp() {
+void FlowChannel::SetUp() {
   InTempDir::SetUp();
-  MBNo = 0;
-  TimeStep = 1e-20;
-  FlagTemp = 0;
-  NoComponents = 0;
-  FlagTSC = 0;
-  SedimentScheme = 0;
-  for (int &s : sou) s = 0;
-  FlagBedPoros = 0;
-  FlagInitPoros = 0;
+  plainOptions();
+  IONo = 0;
+  OutBlockNo = 0;
   FlagRoof = 1;
+  FlagTFS = 0;
+  FlagInitPoros = 0;
+  RelaxRhieChow = 0.5;
+  relaxVelocity = 0.8;
+  Equation = 1;
+  StressDiff = 0.0;
+  ArtDiff = 0.0;
   TurbulenceModel = 0;
+  ArtEddyVisc = 0.0;
+  Schmidt = 1.0;
+  relaxDensityTurb = 0.0;
+  SourDens = 0.0;
   Xkappa = 0.4;
   XksWall = 0.01;
-  Equation = 1;
 }
 
-void FlowCase::TearDown() {
+void FlowChannel::TearDown() {
+  for (int &s : sou) s = 0;
   MBNo = 0;
+  IONo = 0;
+  OutBlockNo = 0;
   FlagTSC = 0;
   FlagBedPoros = 0;
   FlagInitPoros = 0;
@@ -33,30 +40,35 @@ void FlowCase::TearDown() {
   InTempDir::TearDown();
 }
 
-bool FlowCase::build(int x, int y, int z, const ChannelShape &shape) {
-  resetStore(x, y, z, 1);
-  if (!buildChannel(shape)) return false;
+void FlowChannel::channel(int x, int y, int z, const ChannelShape &shape) {
+  resetStore(x, y, z);
+  ASSERT_TRUE(buildChannel(shape));
+  std::remove("boogie");
+  for (int i = 0; i <= x + 1; ++i)
+    for (int j = 0; j <= y + 1; ++j) twoD[i][j] = 1;
+}
+
+void FlowChannel::startFields() {
   fillField(xvel, 0.0);
   fillField(yvel, 0.0);
   fillField(zvel, 0.0);
   fillField(kinen, 0.01);
   fillField(epsilon, 0.001);
   fillCells(gama, 0.5);
-  std::fill(&Xks[0][0], &Xks[0][0] + (x + 2) * (y + 2), 0.05);
-  return true;
+  std::fill(&Xks[0][0], &Xks[0][0] + (xnumber + 2) * (ynumber + 2), 0.05);
 }
 
-void FlowCase::fillField(double ***field, double value) {
+void FlowChannel::fillField(double ***a, double value) {
   const long n = long(xnumber + 3) * (ynumber + 3) * (znumber + 3);
-  std::fill(&field[0][0][0], &field[0][0][0] + n, value);
+  std::fill(&a[0][0][0], &a[0][0][0] + n, value);
 }
 
-void FlowCase::fillCells(double ***field, double value) {
+void FlowChannel::fillCells(double ***a, double value) {
   const long n = long(xnumber + 2) * (ynumber + 2) * (znumber + 2);
-  std::fill(&field[0][0][0], &field[0][0][0] + n, value);
+  std::fill(&a[0][0][0], &a[0][0][0] + n, value);
 }
 
-void FlowCase::centre(int i, int j, int k, double c[3]) {
+void FlowChannel::centre(int i, int j, int k, double c[3]) {
   const int x = xnumber, y = ynumber, z = znumber;
   const int ii = std::clamp(i, 2, x), jj = std::clamp(j, 2, y), kk = std::clamp(k, 2, z);
   if (i <= 1)
@@ -83,7 +95,7 @@ void FlowCase::centre(int i, int j, int k, double c[3]) {
     c[2] = 0.5 * (face(k - 1) + face(k));
 }
 
-void FlowCase::setVelocity(const std::function<void(const double c[3], double vel[3])> &g) {
+void FlowChannel::setVelocity(const std::function<void(const double c[3], double vel[3])> &g) {
   for (int i = 1; i <= xnumber + 1; ++i)
     for (int j = 1; j <= ynumber + 1; ++j)
       for (int k = 1; k <= znumber + 1; ++k) {
@@ -96,9 +108,6 @@ void FlowCase::setVelocity(const std::function<void(const double c[3], double ve
       }
 }
 
-void FlowCase::blockLog() {
-  std::filesystem::remove("boogie");
-  std::filesystem::create_directory("boogie");
+double FlowChannel::volume(int i, int j, int k) {
+  return 2.0 * m_armap[i][j] * m_dist_z[i][j][k];
 }
-
-double FlowCase::volume(int i, int j, int k) { return 2.0 * m_armap[i][j] * m_dist_z[i][j][k]; }
