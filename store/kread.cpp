@@ -50,7 +50,9 @@ void rememberArrays() {
   kreadsets::startSizes[1] = ynumber;
   kreadsets::startSizes[2] = znumber;
   kreadsets::startSizes[3] = lnumber;
-  kreadsets::arraysExisted = xval != nullptr;
+  // A new reading may give new sizes (qzalloc remakes the arrays for them);
+  // within one reading a second G 1 must repeat the first.
+  kreadsets::sizesFixed = false;
 }
 
 void setFlowDefaults() {

@@ -77,12 +77,12 @@ void readFirstHalf(int n, Scanner &scan, Values &v, FILE *log) {
       v(density)(shieldscoeff);
       test(outside(density, 1.0, 10.0) || outside(shieldscoeff, 0.02, 0.1));
       break;
-    case 12: v(Schmidt); test(Schmidt <= 0.0 || Schmidt > 5.0); break;
+    case 12: v(Schmidt); test(!(Schmidt > 0.0) || above(Schmidt, 5.0)); break;
     case 13: v(StressDiff); test(outside(StressDiff, 0.0, 5.0)); break;
     case 14: v(ArtDiff); test(outside(ArtDiff, 0.0, 5e10)); break;
     case 15: v(FlagWallAll); test(outside(FlagWallAll, 0, 2)); break;
     case 16: v(XksWall); test(outside(XksWall, 0.0, 10.0)); break;
-    case 17: v(TimeStep); test(TimeStep < 1e-10); break;
+    case 17: v(TimeStep); test(below(TimeStep, 1e-10)); break;
     case 18: v(SourDens); test(outside(SourDens, 0.0001, 100.0)); break;
     case 19: v(InitPres); test(outside(InitPres, 0.0, 10.0)); break;
     case 20: v(IterF2); test(IterF2 < 1); break;
@@ -93,7 +93,7 @@ void readFirstHalf(int n, Scanner &scan, Values &v, FILE *log) {
       break;
     case 23:
       v(FillPart)(FillCriteria);
-      test(outside(FillPart, 0.0, 1.0) || FillCriteria < 0.0);
+      test(outside(FillPart, 0.0, 1.0) || below(FillCriteria, 0.0));
       break;
     case 24: v(TurbulenceModel); test(outside(TurbulenceModel, 0, 10)); break;
     case 25:
@@ -135,20 +135,20 @@ void readSecondHalf(int n, Values &v, FILE *log) {
     case 32: v(twoDratio); test(outside(twoDratio, 0.0, 1000.0)); break;
     case 33:
       v(TimeStep)(TransInnerIter);
-      test(TimeStep < 1e-20 || TransInnerIter < 0);
+      test(below(TimeStep, 1e-20) || TransInnerIter < 0);
       std::fprintf(log, "Transient inner iterations: %d\n", TransInnerIter);
       break;
-    case 34: v(ArtEddyVisc); test(ArtEddyVisc < 0.0); break;
+    case 34: v(ArtEddyVisc); test(below(ArtEddyVisc, 0.0)); break;
     case 35: v(relaxBedShear); test(outside(relaxBedShear, 0.0, 1.0)); break;
     case 36: v(FlagTFS); test(outside(FlagTFS, 0, 6)); break;
     case 37: v(FlagTSC); test(outside(FlagTSC, 0, 1)); break;
-    case 38: v(InputErrorLimit); test(InputErrorLimit < 0.0); break;
-    case 39: v(AccBedChange); test(AccBedChange < 0.0); break;
+    case 38: v(InputErrorLimit); test(below(InputErrorLimit, 0.0)); break;
+    case 39: v(AccBedChange); test(below(AccBedChange, 0.0)); break;
     case 40: v(relaxDensityTurb); test(outside(relaxDensityTurb, 0.0, 10.0)); break;
     case 41:
       v(NonErodibleDepth);
       NonErodibleSource = 41;
-      test(NonErodibleDepth <= 0.0 || NonErodibleDepth > 10000.0);
+      test(!(NonErodibleDepth > 0.0) || above(NonErodibleDepth, 10000.0));
       break;
     case 42:
       v(NonErodibleLevel);
@@ -160,33 +160,33 @@ void readSecondHalf(int n, Values &v, FILE *log) {
     case 45:
       refuse(log, "Data set F 45 in control is not used any more\nInstead, use data set F 58 \n");
     case 46: v(FlagPresGrad); test(outside(FlagPresGrad, 1, 10)); break;
-    case 47: v(InterLimit); test(InterLimit < 0.0); break;
+    case 47: v(InterLimit); test(below(InterLimit, 0.0)); break;
     case 48: v(FlagInterpolVal); test(outside(FlagInterpolVal, 0, 10)); break;
     case 49: v(FlagTemp); test(outside(FlagTemp, 0, 1)); break;
     case 50: v(NoComponents); test(outside(NoComponents, 0, 10)); break;
-    case 51: v(Coriolis); test(std::fabs(Coriolis) > 2.0); break;
+    case 51: v(Coriolis); test(above(std::fabs(Coriolis), 2.0)); break;
     case 52:
       v(Wind[0])(Wind[1])(Wind[2]);
-      test(outside(Wind[0], 1e-7, 1.0) || std::fabs(Wind[1]) + std::fabs(Wind[2]) > 1000.0);
+      test(outside(Wind[0], 1e-7, 1.0) || above(std::fabs(Wind[1]) + std::fabs(Wind[2]), 1000.0));
       break;
     case 53:
       v(PrintIterBoogie)(PrintIterRes)(PrintIterForce)(PrintIterTime);
       test(PrintIterBoogie < 1 || PrintIterForce < 1 || PrintIterTime < 1);
       break;
-    case 54: v(TimeBreakLimit); test(TimeBreakLimit < 0.0); break;
-    case 55: v(MaxBedConc); test(MaxBedConc < 0.0); break;
+    case 54: v(TimeBreakLimit); test(below(TimeBreakLimit, 0.0)); break;
+    case 55: v(MaxBedConc); test(below(MaxBedConc, 0.0)); break;
     case 56:
       v(IterAvalanche)(AngleAvalanche);
-      test(IterAvalanche < 0 || AngleAvalanche < 0.0);
+      test(IterAvalanche < 0 || below(AngleAvalanche, 0.0));
       break;
-    case 57: v(TFSuslope); test(TFSuslope < 0.0); break;
+    case 57: v(TFSuslope); test(below(TFSuslope, 0.0)); break;
     case 58:
       v(TFStimeterm)(TFSpreszero)(TFSmovewall)(TFSfroudeforward);
       v(TFSdiffratio)(TFSdampwall)(TFSdampobs)(TFStopvelocity)(TFSforcesource)(TFSuslope);
       test(notSwitch(TFStimeterm) || notSwitch(TFSpreszero) || notSwitch(TFSmovewall) ||
-           notSwitch(TFSfroudeforward) || TFSdiffratio < 0.0 || outside(TFSdampwall, 0.0, 5.0) ||
+           notSwitch(TFSfroudeforward) || below(TFSdiffratio, 0.0) || outside(TFSdampwall, 0.0, 5.0) ||
            outside(TFSdampobs, 0.0, 5.0) || outside(TFStopvelocity, -0.0001, 5.0) ||
-           outside(TFSforcesource, -0.0001, 5.0) || TFSuslope < 0.0);
+           outside(TFSforcesource, -0.0001, 5.0) || below(TFSuslope, 0.0));
       break;
     case 59: v(GaussIter); test(GaussIter < 1); break;
     case 60:

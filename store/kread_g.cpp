@@ -45,10 +45,13 @@ void readSizes(Values &v, FILE *log) {
   v(xnumber)(ynumber)(znumber)(lnumber);
   if (xnumber < 4 || ynumber < 4 || znumber < 4 || outside(lnumber, 0, 10))
     refuse(log, "Input error for G 1 in control");
-  // The arrays keep the sizes they were made with.
+  // The arrays keep the sizes they were made with, and a second G 1 keeps
+  // those of the first (data sets between them were checked against them).
   const int sizes[4] = {xnumber, ynumber, znumber, lnumber};
-  if (arraysExisted && !std::equal(sizes, sizes + 4, startSizes))
+  if (sizesFixed && !std::equal(sizes, sizes + 4, startSizes))
     refuse(log, "Input error for G 1 in control");
+  std::copy(sizes, sizes + 4, startSizes);
+  sizesFixed = true;
 }
 
 void readPointSource(Values &v, FILE *log) {
@@ -231,10 +234,13 @@ void readG(Scanner &scan, FILE *log) {
     case 12: readJointSediment(v, log); break;
     case 13: readBlockedBox(v, log); break;
     case 14: readDebugCell(v, log); break;
-    case 15:
-      v(MouseScale);
-      MouseScale = std::clamp(MouseScale, 0.5, 5.0);
+    case 15: {
+      // A scale that is not a number keeps the one before.
+      double scale = MouseScale;
+      v(scale);
+      if (!std::isnan(scale)) MouseScale = std::clamp(scale, 0.5, 5.0);
       break;
+    }
     case 16: readZone(v, log); break;
     case 17: readHeldBox(v, log, false); break;
     case 18: readHeldBox(v, log, true); break;

@@ -34,6 +34,9 @@ class Values {
 // not a number lies outside every range.
 inline bool outside(int value, int low, int high) { return value < low || value > high; }
 inline bool outside(double value, double low, double high) { return !(value >= low && value <= high); }
+// One-sided tests of reals, with a value that is not a number refused too.
+inline bool below(double value, double low) { return !(value >= low); }
+inline bool above(double value, double high) { return !(value <= high); }
 
 // Writes the refusal of a data set to the log and ends the process with
 // exit code 1 (the log is closed).
@@ -47,9 +50,10 @@ template <class... A>
   fatal(log, kExitInput);
 }
 
-// Grid sizes when the reading began, and whether the store's arrays existed
-// then (they were made with those sizes and are never resized).
+// Grid sizes that a G 1 must repeat, and whether they are fixed: by the
+// store's arrays (made with the sizes at the start of the reading and never
+// resized) or by an earlier G 1 of the same reading.
 inline int startSizes[4];
-inline bool arraysExisted;
+inline bool sizesFixed;
 
 }  // namespace kreadsets

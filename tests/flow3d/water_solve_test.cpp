@@ -119,6 +119,24 @@ TEST_F(ChannelFlow, UnbalancedOpeningsStopOnContinuity) {
   EXPECT_NE(log.find("Error in continuity-ssimple\nFluxes: "), std::string::npos);
 }
 
+TEST_F(ChannelFlow, TinyVelocityRelaxationDiverges) {
+  setUp("K 1 300 100000\nK 3 0.01 0.01 0.01 0.2 0.5 0.5\n");
+  WaterSolve();
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_STREQ(mc_message, "Solution diverged  ");
+  EXPECT_FALSE(fileExists("result"));
+  EXPECT_NE(readFile("boogie").find("Solution diverged\n"), std::string::npos);
+}
+
+TEST_F(ChannelFlow, IterationLimitWritesTheResult) {
+  setUp("K 1 20 100000\n");
+  WaterSolve();
+  EXPECT_EQ(Iter, 21);
+  EXPECT_EQ(FlagErrorBreak, 0);
+  EXPECT_EQ(readFile("boogie").find("Solution converged"), std::string::npos);
+  EXPECT_EQ(readFile("result").rfind("Results from TORVU - flow, iter = 21\n", 0), 0u);
+}
+
 TEST_F(ChannelFlow, NoIterationBelowTheFirst) {
   setUp("K 1 0 100000\n");
   WaterSolve();

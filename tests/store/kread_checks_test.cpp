@@ -172,16 +172,17 @@ TEST_F(KreadChecks, FailuresOfFilesAndMemory) {
   expectReadings({{kGrid, -3, "Could not allocate enough memory"}});
 }
 
-// Arrays made for one grid are never resized: a later reading must give the
-// same sizes.
-TEST_F(KreadChecks, LaterReadingKeepsTheGridSizes) {
+// A later reading may give other sizes: the arrays are made anew for them.
+TEST_F(KreadChecks, LaterReadingWithOtherSizesRemakesTheArrays) {
   writeFile("control", kGrid);
   kread();
-  expectReadings({
-      {kGrid + "F 3 0.5\n", kReadToEnd, ""},
-      {"G 1 7 5 4 1\n", 1, firstPassLog("Input error for G 1 in control")},
-      {"G 1 6 5 4 2\n", 1, firstPassLog("Input error for G 1 in control")},
-  });
+  writeFile("control", "G 1 9 7 5 2\n");
+  kread();
+  EXPECT_EQ(xnumber, 9);
+  // The last cell of the new shapes lies inside the arrays (checked by ASan).
+  zval[10][8][6] = 1.0;
+  conc[3][11][9][7] = 1.0;
+  EXPECT_EQ(&zval[10][8][6] - &zval[0][0][0], 11 * 9 * 7 - 1);
 }
 
 }  // namespace

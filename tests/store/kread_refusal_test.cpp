@@ -147,9 +147,25 @@ TEST_F(KreadRefusal, GDataSetRanges) {
   });
 }
 
-// G 15 clamps instead of refusing.
+// A real read as "nan" fails every test of its data set, one-sided ones too.
+TEST_F(KreadRefusal, NotANumberIsRefused) {
+  const FCase table[] = {
+      {12, "", "nan"},      {17, "", "nan"},         {23, "", "0.5 nan"},  {33, "", "nan 1"},
+      {34, "", "nan"},      {38, "", "nan"},         {39, "", "nan"},      {41, "", "nan"},
+      {47, "", "nan"},      {51, "", "nan"},         {52, "", "0.5 nan 0"}, {54, "", "nan"},
+      {55, "", "nan"},      {56, "", "0 nan"},       {57, "", "nan"},
+      {58, "", "0 0 0 0 nan 0 0 0 0 0"},             {58, "", "0 0 0 0 0 0 0 0 0 nan"},
+  };
+  std::vector<ReadCase> cases;
+  for (const FCase &f : table)
+    cases.push_back(refused("F " + std::to_string(f.number) + " " + f.bad,
+                            "Error for F " + std::to_string(f.number) + " in control"));
+  expectReadings(cases);
+}
+
+// G 15 clamps instead of refusing; a scale that is not a number is not taken.
 TEST_F(KreadRefusal, MouseScaleIsClamped) {
-  for (auto [text, stored] : {std::pair{"0.1", 0.5}, {"9", 5.0}, {"2", 2.0}}) {
+  for (auto [text, stored] : {std::pair{"0.1", 0.5}, {"9", 5.0}, {"2", 2.0}, {"nan", 1.0}}) {
     writeFile("control", kGrid + "G 15 " + text + "\n");
     resetStore(6, 5, 4, 1);
     kread();
@@ -294,6 +310,10 @@ TEST_F(KreadRefusal, ValuesBeyondTablesAndArrays) {
       accepted("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 19)),
       refused("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 20),
               "Input error for G 18 in control\nNumber of data sets must not exceed 19\n"),
+      // Sizes, once given, stay: a second G 1 with other sizes would leave the
+      // data sets checked against the first ones (here a joint at 10) outside the arrays.
+      accepted("W 3 1 6 2\nG 1 6 5 4 1"),
+      {"G 1 12 5 4 1\nW 3 1 10 2\nG 1 6 5 4 1\n", 1, firstPassLog("Input error for G 1 in control")},
       // The W 2 list holds 299 cross-sections.
       accepted("W 2 299" + repeat(" 1", 299)),
       refused("W 2 300" + repeat(" 1", 300), "Input error for W 2 in control"),

@@ -1,0 +1,73 @@
+// End to end: the example cases run by the headless runner in a copy of
+// their folder, checked on the files a user reads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixture.h"
+
+#if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
+
+namespace {
+
+class Example : public InTempDir {
+ protected:
+  // Copies examples/<name> here and runs the runner; its exit status.
+  int run(const std::string &name) {
+    for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
+      std::filesystem::copy_file(e.path(), e.path().filename());
+    const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
+  ASSERT_EQ(run("channel"), 0);
+  EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  // Face fluxes f1 of the result file, summed per cross-section i over the
+  // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
+  std::istringstream in(readFile("result"));
+  std::string line;
+  std::map<int, double> section;
+  while (std::getline(in, line)) {
+    if (line.rfind("D ", 0) != 0) continue;
+    int i, j, k;
+    double u, v, w, ke, e, f1;
+    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
+                    &ke, &e, &f1) != 9)
+      continue;
+    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+  }
+  ASSERT_EQ(section.size(), 22u);
+  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
+}
+
+TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
+  ASSERT_EQ(run("transient"), 0);
+  // "timei" asks for three values from 10 s on; the steps are 2 s.
+  std::istringstream in(readFile("timeo"));
+  std::string line;
+  std::vector<double> times;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    double t, a, b, c;
+    ASSERT_TRUE(row >> t >> a >> b >> c) << line;
+    EXPECT_FALSE(row >> t) << "more than three values: " << line;
+    times.push_back(t);
+  }
+  ASSERT_FALSE(times.empty());
+  EXPECT_DOUBLE_EQ(times.front(), 10.0);
+  for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 2.0);
+}
+
+}  // namespace
+
+#endif
