@@ -1,6 +1,8 @@
 // Outer iterations of the flow driver on a straight open channel with the
 // default options: time per cell per outer iteration and the store's memory
 // per cell. Run from any folder: the case is written to a temporary folder.
+// Run by hand (build/rel/benchmarks --benchmark_filter=WaterSolve); ctest
+// does not run it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -61,16 +63,19 @@ void BM_WaterSolve(benchmark::State &state) {
   smetric();
   startup();
 
+  double seconds = 0.0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     WaterSolve();
     const auto t1 = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    const double s = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(s);
+    seconds += s;
   }
   state.counters["cells"] = cells;
-  state.counters["us_per_cell_iter"] = benchmark::Counter(
-      cells * iterations * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                     benchmark::Counter::kInvert);
+  // A plain number (microseconds), not a rate, so that no unit is appended.
+  state.counters["us_per_cell_iter"] =
+      seconds * 1e6 / (cells * iterations * static_cast<double>(state.iterations()));
   state.counters["bytes_per_cell"] = static_cast<double>(storeBytes) / cells;
 
   FreeArrays();

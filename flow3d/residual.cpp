@@ -33,9 +33,10 @@ void reportCell(FILE *log, bool withIter, int i, int j, int k, double r) {
 double imbalanceSum(FILE *log, double limit) {
   double sum = 0.0;
   for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j)
+    for (int j = 2; j <= ynumber; ++j) {
+      const double *src = source[i][j];
       for (int k = 2; k <= znumber; ++k) {
-        const double r = std::fabs(source[i][j][k]);
+        const double r = std::fabs(src[k]);
         if (r > limit) {
           std::fprintf(log, "Large residual for f(%d,%d,%d,%d)\n", i, j, k, Equation);
           std::fprintf(log, "f = %e, source = %e, wap = %e\n", f[i][j][k], source[i][j][k],
@@ -43,6 +44,7 @@ double imbalanceSum(FILE *log, double limit) {
         }
         sum += r;
       }
+    }
   return sum;
 }
 
@@ -53,20 +55,26 @@ double defectSum(FILE *log, double limit) {
   // The 13-point joint case reads f[i-1] and f[i-2] as a pair.
   const JointPair pair = second ? JointPair::residual : JointPair::table;
   const bool withIter = !joints && !second;
+  // Flat bases: one offset per column serves every coefficient array.
+  const double *ae0 = &ae[0][0][0], *aw0 = &aw[0][0][0], *as0 = &as[0][0][0],
+               *an0 = &an[0][0][0], *wab0 = &wab[0][0][0], *wat0 = &wat[0][0][0],
+               *wap0 = &wap[0][0][0], *source0 = &source[0][0][0];
   double sum = 0.0;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) {
       const ColumnRows r = columnRows(f, i, j, joints, pair);
+      const long o = cellOffset(i, j);
+      const double *cE = ae0 + o, *cW = aw0 + o, *cS = as0 + o, *cN = an0 + o, *cB = wab0 + o,
+                   *cT = wat0 + o, *cP = wap0 + o, *src = source0 + o;
       for (int k = 2; k <= znumber; ++k) {
-        if (wap[i][j][k] >= kInactive) continue;
-        double s = ae[i][j][k] * r.im1[k] + aw[i][j][k] * r.ip1[k] + as[i][j][k] * r.jm1[k] +
-                   an[i][j][k] * r.jp1[k] + wab[i][j][k] * r.own[k - 1] +
-                   wat[i][j][k] * r.own[k + 1];
+        if (cP[k] >= kInactive) continue;
+        double s = cE[k] * r.im1[k] + cW[k] * r.ip1[k] + cS[k] * r.jm1[k] + cN[k] * r.jp1[k] +
+                   cB[k] * r.own[k - 1] + cT[k] * r.own[k + 1];
         if (second)
           s += aee[i][j][k] * r.im2[k] + aww[i][j][k] * r.ip2[k] + ass[i][j][k] * r.jm2[k] +
                ann[i][j][k] * r.jp2[k] + abb[i][j][k] * r.own[k - 2] +
                att[i][j][k] * r.own[k + 2];
-        const double res = std::fabs(s + source[i][j][k] - wap[i][j][k] * r.own[k]);
+        const double res = std::fabs(s + src[k] - cP[k] * r.own[k]);
         if (res > limit) reportCell(log, withIter, i, j, k, res);
         sum += res;
       }

@@ -13,55 +13,77 @@ namespace {
 constexpr double kTiny = 1e-20;  // guards divisions by k and epsilon
 constexpr double kEtaCap = 1e30; // largest strain ratio eta of the RNG model
 
-// A neighbour across one face: its column and its half width towards the face, m.
+// A neighbour column across one face: its velocity rows and its half width
+// towards the face at the level in hand, m.
 struct Neighbour {
-  int i, j;
+  const double *u, *v, *w;
   double half;
 };
+
+// The rows of a column that production reads, taken once per column.
+struct ColumnData {
+  const double *u, *v, *w, *hx, *hy, *hz, *ax, *ay, *az, *gama;
+  const double *vecX, *vecY;
+  double *const *vecZ;
+  double armap;
+};
+
+ColumnData columnData(int i, int j) {
+  return {xvel[i][j],   yvel[i][j],   zvel[i][j],   m_dist_x[i][j], m_dist_y[i][j],
+          m_dist_z[i][j], m_ar_x[i][j], m_ar_y[i][j], m_ar_z[i][j],  gama[i][j],
+          m_vec_x[i][j], m_vec_y[i][j], m_vec_z[i][j], m_armap[i][j]};
+}
+
+// Column (a, b) as a neighbour at level k, with the given half width.
+Neighbour neighbour(int a, int b, double half) {
+  return {xvel[a][b], yvel[a][b], zvel[a][b], half};
+}
 
 // Difference of the linearly interpolated values on the high and low faces.
 inline double faceDifference(double lo, double centre, double hi, double aLo, double aHi) {
   return aHi * hi - aLo * lo + (aLo - aHi) * centre;
 }
 
-// Production of k in cell (i, j, k), kg/s * m2/s2, with the given plan neighbours.
-double production(int i, int j, int k, Neighbour iLo, Neighbour iHi, Neighbour jLo,
-                  Neighbour jHi) {
-  const double hx = m_dist_x[i][j][k], hy = m_dist_y[i][j][k], hz = m_dist_z[i][j][k];
+// Production of k in level k of column c, kg/s * m2/s2, with the given plan neighbours.
+inline double production(const ColumnData &c, int k, const Neighbour &iLo,
+                         const Neighbour &iHi, const Neighbour &jLo, const Neighbour &jHi) {
+  const double hx = c.hx[k], hy = c.hy[k], hz = c.hz[k];
   const double aiLo = hx / (hx + iLo.half), aiHi = hx / (hx + iHi.half);
   const double ajLo = hy / (hy + jLo.half), ajHi = hy / (hy + jHi.half);
-  const double akLo = hz / (hz + m_dist_z[i][j][k - 1]);
-  const double akHi = hz / (hz + m_dist_z[i][j][k + 1]);
+  const double akLo = hz / (hz + c.hz[k - 1]);
+  const double akHi = hz / (hz + c.hz[k + 1]);
 
-  double ***const vel[3] = {xvel, yvel, zvel};
+  const double *const own[3] = {c.u, c.v, c.w};
+  const double *const lo[2][3] = {{iLo.u, iLo.v, iLo.w}, {jLo.u, jLo.v, jLo.w}};
+  const double *const hi[2][3] = {{iHi.u, iHi.v, iHi.w}, {jHi.u, jHi.v, jHi.w}};
   double di[3], dj[3], dk[3];
-  for (int c = 0; c < 3; ++c) {
-    double ***const v = vel[c];
-    const double centre = v[i][j][k];
-    di[c] = faceDifference(v[iLo.i][iLo.j][k], centre, v[iHi.i][iHi.j][k], aiLo, aiHi);
-    dj[c] = faceDifference(v[jLo.i][jLo.j][k], centre, v[jHi.i][jHi.j][k], ajLo, ajHi);
-    dk[c] = faceDifference(v[i][j][k - 1], centre, v[i][j][k + 1], akLo, akHi);
+  for (int m = 0; m < 3; ++m) {
+    const double *const v = own[m];
+    const double centre = v[k];
+    di[m] = faceDifference(lo[0][m][k], centre, hi[0][m][k], aiLo, aiHi);
+    dj[m] = faceDifference(lo[1][m][k], centre, hi[1][m][k], ajLo, ajHi);
+    dk[m] = faceDifference(v[k - 1], centre, v[k + 1], akLo, akHi);
   }
 
   // Area vectors of the high faces, m2.
-  const double ax = m_ar_x[i][j][k], ay = m_ar_y[i][j][k], az = m_ar_z[i][j][k];
-  const double Ai[2] = {ax * m_vec_x[i][j][0], ax * m_vec_x[i][j][1]};
-  const double Aj[2] = {ay * m_vec_y[i][j][0], ay * m_vec_y[i][j][1]};
-  const double *nz = m_vec_z[i][j][k];
+  const double ax = c.ax[k], ay = c.ay[k], az = c.az[k];
+  const double Ai[2] = {ax * c.vecX[0], ax * c.vecX[1]};
+  const double Aj[2] = {ay * c.vecY[0], ay * c.vecY[1]};
+  const double *nz = c.vecZ[k];
   const double Ak[3] = {az * nz[0], az * nz[1], az * nz[2]};
 
-  // G[c][d]: volume times the derivative of component c along coordinate d, m3/s.
+  // G[m][d]: volume times the derivative of component m along coordinate d, m3/s.
   double G[3][3];
-  for (int c = 0; c < 3; ++c) {
-    G[c][0] = Ai[0] * di[c] + Aj[0] * dj[c] + Ak[0] * dk[c];
-    G[c][1] = Ai[1] * di[c] + Aj[1] * dj[c] + Ak[1] * dk[c];
-    G[c][2] = Ak[2] * dk[c];
+  for (int m = 0; m < 3; ++m) {
+    G[m][0] = Ai[0] * di[m] + Aj[0] * dj[m] + Ak[0] * dk[m];
+    G[m][1] = Ai[1] * di[m] + Aj[1] * dj[m] + Ak[1] * dk[m];
+    G[m][2] = Ak[2] * dk[m];
   }
   const double sxy = G[1][0] + G[0][1], sxz = G[2][0] + G[0][2], syz = G[2][1] + G[1][2];
   const double Q = 2.0 * (G[0][0] * G[0][0] + G[1][1] * G[1][1] + G[2][2] * G[2][2]) +
                    sxy * sxy + sxz * sxz + syz * syz;
-  const double V = 2.0 * m_armap[i][j] * hz;
-  return Q * gama[i][j][k] / V;
+  const double V = 2.0 * c.armap * hz;
+  return Q * c.gama[k] / V;
 }
 
 bool innerColumn(int i, int j) { return i >= 2 && i <= xnumber && j >= 2 && j <= ynumber; }
@@ -76,18 +98,19 @@ void jointProduction() {
       const int c = map[0], a = map[1];
       if (c == 0 || !innerColumn(c, a)) continue;
       const int j = side == 0 ? 2 : ynumber;
+      const ColumnData mainColumn = columnData(i, j), joinedColumn = columnData(c, a);
       for (int k = 2; k <= znumber; ++k) {
-        const Neighbour joined{c, a, m_dist_x[c][a][k]};
-        const Neighbour iLo{i - 1, j, m_dist_x[i - 1][j][k]};
-        const Neighbour iHi{i + 1, j, m_dist_x[i + 1][j][k]};
-        const Neighbour jLo = side == 0 ? joined : Neighbour{i, j - 1, m_dist_y[i][j - 1][k]};
-        const Neighbour jHi = side == 0 ? Neighbour{i, j + 1, m_dist_y[i][j + 1][k]} : joined;
-        source[i][j][k] = production(i, j, k, iLo, iHi, jLo, jHi);
+        const Neighbour joined = neighbour(c, a, m_dist_x[c][a][k]);
+        const Neighbour iLo = neighbour(i - 1, j, m_dist_x[i - 1][j][k]);
+        const Neighbour iHi = neighbour(i + 1, j, m_dist_x[i + 1][j][k]);
+        const Neighbour jLo = side == 0 ? joined : neighbour(i, j - 1, m_dist_y[i][j - 1][k]);
+        const Neighbour jHi = side == 0 ? neighbour(i, j + 1, m_dist_y[i][j + 1][k]) : joined;
+        source[i][j][k] = production(mainColumn, k, iLo, iHi, jLo, jHi);
 
-        const Neighbour main{i, j, m_dist_y[i][j][k]};
-        source[c][a][k] = production(c, a, k, main, {c + 1, a, m_dist_x[c + 1][a][k]},
-                                     {c, a - 1, m_dist_y[c][a - 1][k]},
-                                     {c, a + 1, m_dist_y[c][a + 1][k]});
+        source[c][a][k] = production(joinedColumn, k, neighbour(i, j, m_dist_y[i][j][k]),
+                                     neighbour(c + 1, a, m_dist_x[c + 1][a][k]),
+                                     neighbour(c, a - 1, m_dist_y[c][a - 1][k]),
+                                     neighbour(c, a + 1, m_dist_y[c][a + 1][k]));
       }
     }
   }
@@ -111,12 +134,18 @@ void turbulence() {
   }
 
   for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j)
-      for (int k = 2; k <= znumber; ++k)
-        source[i][j][k] = production(i, j, k, {i - 1, j, m_dist_x[i - 1][j][k]},
-                                     {i + 1, j, m_dist_x[i + 1][j][k]},
-                                     {i, j - 1, m_dist_y[i][j - 1][k]},
-                                     {i, j + 1, m_dist_y[i][j + 1][k]});
+    for (int j = 2; j <= ynumber; ++j) {
+      const ColumnData c = columnData(i, j);
+      const double *hiLo = m_dist_x[i - 1][j], *hiHi = m_dist_x[i + 1][j];
+      const double *hjLo = m_dist_y[i][j - 1], *hjHi = m_dist_y[i][j + 1];
+      Neighbour iLo = neighbour(i - 1, j, 0.0), iHi = neighbour(i + 1, j, 0.0);
+      Neighbour jLo = neighbour(i, j - 1, 0.0), jHi = neighbour(i, j + 1, 0.0);
+      double *out = source[i][j];
+      for (int k = 2; k <= znumber; ++k) {
+        iLo.half = hiLo[k], iHi.half = hiHi[k], jLo.half = hjLo[k], jHi.half = hjHi[k];
+        out[k] = production(c, k, iLo, iHi, jLo, jHi);
+      }
+    }
   if (MBNo > 0) jointProduction();
 
   for (int i = 2; i <= xnumber; ++i) {

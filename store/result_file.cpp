@@ -3,7 +3,10 @@
 // letters A, B, C, D, E and S, so no other text of the file holds them.
 #include "store/result_file.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "store/grid_records.h"
 #include "store/model.h"
@@ -52,6 +55,33 @@ bool writeTransientLevels() {
   return true;
 }
 
+// Appends " %14.8e" of v at p; returns the new end. The shortest exact
+// decimal of to_chars gives the digits printf gives, without its cost per
+// value (the file holds nine values per cell); values that are not finite
+// go through printf itself.
+char *appendValue(char *p, double v) {
+  *p++ = ' ';
+  char digits[32];
+  const auto [end, ec] =
+      std::to_chars(digits, digits + sizeof digits, v, std::chars_format::scientific, 8);
+  if (ec != std::errc() || !std::isfinite(v)) return p + std::snprintf(p, 32, "%14.8e", v);
+  const long n = end - digits;
+  for (long pad = 14 - n; pad > 0; --pad) *p++ = ' ';
+  std::memcpy(p, digits, static_cast<size_t>(n));
+  return p + n;
+}
+
+// Appends " %2d" of n at p (the first one without its leading blank).
+char *appendIndex(char *p, int n) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  (void)ec;
+  const long len = end - digits;
+  if (len < 2) *p++ = ' ';
+  std::memcpy(p, digits, static_cast<size_t>(len));
+  return p + len;
+}
+
 void writeResultFile() {
   FILE *fp = std::fopen("result", "w");
   if (fp == nullptr) fatalNoLog("cannot open file 'result' ", kExitFile);
@@ -61,15 +91,27 @@ void writeResultFile() {
   std::fprintf(fp, "Roughness : %lf\n", XksWall);
   std::fprintf(fp, "C %d %d %d\n", xnumber, ynumber, znumber);
   std::fputs(" i  j  k    u    v    w    k   e   f1   f2   f3   p\n", fp);
+  // One record: "D %2d %2d %2d" and nine " %14.8e", at most 48 + 9 * 32 bytes.
+  char line[384];
   for (int i = 1; i <= xnumber + 1; ++i)
     for (int j = 1; j <= ynumber + 1; ++j)
       for (int k = 1; k <= znumber + 1; ++k) {
-        std::fprintf(fp, "D %2d %2d %2d %14.8e %14.8e %14.8e", i, j, k, xvel[i][j][k],
-                     yvel[i][j][k], zvel[i][j][k]);
-        std::fprintf(fp, " %14.8e %14.8e %14.8e", writtenTurb(kinen[i][j][k]),
-                     writtenTurb(epsilon[i][j][k]), flow1[i][j][k]);
-        std::fprintf(fp, " %14.8e %14.8e %14.8e\n", flow2[i][j][k], flow3[i][j][k],
-                     Pres[i][j][k]);
+        char *p = line;
+        *p++ = 'D';
+        *p++ = ' ';
+        p = appendIndex(p, i);
+        *p++ = ' ';
+        p = appendIndex(p, j);
+        *p++ = ' ';
+        p = appendIndex(p, k);
+        const double values[9] = {xvel[i][j][k],  yvel[i][j][k],
+                                  zvel[i][j][k],  writtenTurb(kinen[i][j][k]),
+                                  writtenTurb(epsilon[i][j][k]), flow1[i][j][k],
+                                  flow2[i][j][k], flow3[i][j][k],
+                                  Pres[i][j][k]};
+        for (double v : values) p = appendValue(p, v);
+        *p++ = '\n';
+        std::fwrite(line, 1, static_cast<size_t>(p - line), fp);
       }
   std::fclose(fp);
 }

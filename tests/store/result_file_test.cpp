@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +91,44 @@ TEST_F(ResultFile, WritesHeaderAndOneRecordPerCell) {
   EXPECT_EQ(l.back().substr(0, 10), "D  5  5  5");
   // Outside the records the file holds none of the key letters.
   for (int n = 0; n < 5; ++n) EXPECT_EQ(l[n].find_first_of("ABCDES"), n == 3 ? 0u : std::string::npos);
+}
+
+// The records are formatted without printf: they must still be the bytes of
+// "D %2d %2d %2d" and nine " %14.8e", for halfway cases, the extremes, three-
+// digit exponents, signed zeros and values that are not numbers.
+TEST_F(ResultFile, RecordsAreThePrintfBytes) {
+  const double hard[] = {0.0, -0.0, 1.0, -1.0, 1.000000005, 1.5e-9, 0.125, 2.5e-9 * 0.5,
+                         1.0000000050000001, 9.999999995, 9.9999999949999, 99999999.95,
+                         1e-300, -4.9e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                         1e100, -1e-100, 123456789.0, 3.0 / 7.0, std::nan(""), -std::nan(""),
+                         HUGE_VAL, -HUGE_VAL, 0.000123456785, 5e-5};
+  const int n = static_cast<int>(sizeof hard / sizeof hard[0]);
+  double ***const *fs = fields();
+  int at = 0;
+  for (int i = 1; i <= xnumber + 1; ++i)
+    for (int j = 1; j <= ynumber + 1; ++j)
+      for (int k = 1; k <= znumber + 1; ++k)
+        for (int m = 0; m < 9; ++m, ++at) {
+          // A spread of ordinary values between the table's.
+          const double v = at % 3 == 0 ? hard[(at / 3) % n] : cellValue(m, i, j, k) / (at + 1);
+          fs[m][i][j][k] = (m == 3 || m == 4) ? std::fabs(v) : v;
+        }
+  sprintflow();
+  const std::vector<std::string> l = lines("result");
+  ASSERT_EQ(l.size(), 5u + 5 * 5 * 5);
+  size_t line = 5;
+  for (int i = 1; i <= xnumber + 1; ++i)
+    for (int j = 1; j <= ynumber + 1; ++j)
+      for (int k = 1; k <= znumber + 1; ++k, ++line) {
+        char want[512];
+        int len = std::snprintf(want, sizeof want, "D %2d %2d %2d", i, j, k);
+        for (int m = 0; m < 9; ++m) {
+          double v = fs[m][i][j][k];
+          if ((m == 3 || m == 4) && v < 1e-30) v = 0.0;
+          len += std::snprintf(want + len, sizeof want - len, " %14.8e", v);
+        }
+        ASSERT_EQ(l[line], want) << "cell " << i << " " << j << " " << k;
+      }
 }
 
 TEST_F(ResultFile, RoundTripRestoresThePrintedField) {
