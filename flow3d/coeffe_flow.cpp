@@ -11,44 +11,37 @@ namespace {
 
 inline double pos(double x) { return x > 0.0 ? x : 0.0; }
 
+// One column of plan faces between a low and a high cell: the diffusive
+// conductance from the distance-weighted face viscosity, then the power law.
+inline void planFaceColumn(const double *gL, const double *gH, const double *dL,
+                           const double *dH, const double *area, const double *F, double *low,
+                           double *high, double art, double extra) {
+  for (int k = 2; k <= znumber; ++k) {
+    const double r = 1.0 / (dL[k] + dH[k]);
+    const double g = (gL[k] * dH[k] + gH[k] * dL[k]) * r + art;
+    const double D = g * area[k] * r;
+    const double da = D * powerLawFactor(F[k], D, extra);
+    low[k] = da + pos(-F[k]);
+    high[k] = da + pos(F[k]);
+  }
+}
+
 // Faces between cells i and i+1 (i = 2..xnumber-1): aw of the low cell, ae of the high cell.
 void iFaces(double extra) {
   const double art = ArtDiff;  // kg/(m s); a local, since the stores could alias it
   for (int i = 2; i <= xnumber - 1; ++i)
-    for (int j = 2; j <= ynumber; ++j) {
-      const double *gL = gama[i][j], *gH = gama[i + 1][j];
-      const double *dL = m_dist_x[i][j], *dH = m_dist_x[i + 1][j], *area = m_ar_x[i][j];
-      const double *F = flow1[i][j];
-      double *low = aw[i][j], *high = ae[i + 1][j];
-      for (int k = 2; k <= znumber; ++k) {
-        const double r = 1.0 / (dL[k] + dH[k]);
-        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) * r + art;
-        const double D = g * area[k] * r;
-        const double da = D * powerLawFactor(F[k], D, extra);
-        low[k] = da + pos(-F[k]);
-        high[k] = da + pos(F[k]);
-      }
-    }
+    for (int j = 2; j <= ynumber; ++j)
+      planFaceColumn(gama[i][j], gama[i + 1][j], m_dist_x[i][j], m_dist_x[i + 1][j],
+                     m_ar_x[i][j], flow1[i][j], aw[i][j], ae[i + 1][j], art, extra);
 }
 
 // Faces between cells j and j+1: an of the low cell, as of the high cell.
 void jFaces(double extra) {
   const double art = ArtDiff;
   for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber - 1; ++j) {
-      const double *gL = gama[i][j], *gH = gama[i][j + 1];
-      const double *dL = m_dist_y[i][j], *dH = m_dist_y[i][j + 1], *area = m_ar_y[i][j];
-      const double *F = flow2[i][j];
-      double *low = an[i][j], *high = as[i][j + 1];
-      for (int k = 2; k <= znumber; ++k) {
-        const double r = 1.0 / (dL[k] + dH[k]);
-        const double g = (gL[k] * dH[k] + gH[k] * dL[k]) * r + art;
-        const double D = g * area[k] * r;
-        const double da = D * powerLawFactor(F[k], D, extra);
-        low[k] = da + pos(-F[k]);
-        high[k] = da + pos(F[k]);
-      }
-    }
+    for (int j = 2; j <= ynumber - 1; ++j)
+      planFaceColumn(gama[i][j], gama[i][j + 1], m_dist_y[i][j], m_dist_y[i][j + 1],
+                     m_ar_y[i][j], flow2[i][j], an[i][j], as[i][j + 1], art, extra);
 }
 
 // Horizontal faces between k and k+1: wat of the low cell, wab of the high cell.
