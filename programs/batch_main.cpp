@@ -51,6 +51,10 @@ int main() {
     for (int n = 0; n < 10; ++n) {
       switch (run[n]) {
         case 'W':
+          if (Flag2Dim != 0) {  // the depth-averaged driver is not part of this build
+            std::printf("run step W of the depth-averaged model is not available in this runner\n");
+            break;
+          }
           gFlagFlow = 1;
           WaterSolve();
           gFlagFlow = 0;

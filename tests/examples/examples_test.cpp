@@ -20,10 +20,12 @@ namespace {
 
 class Example : public InTempDir {
  protected:
-  // Copies examples/<name> here and runs the runner; its exit status.
-  int run(const std::string &name) {
+  // Copies examples/<name> here, appends extra to its "control" and runs the
+  // runner; its exit status.
+  int run(const std::string &name, const std::string &extra = "") {
     for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
       std::filesystem::copy_file(e.path(), e.path().filename());
+    if (!extra.empty()) writeFile("control", readFile("control") + extra);
     const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -69,6 +71,15 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+}
+
+TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
+  // The depth-averaged driver is not in this build: W is reported and
+  // skipped, never replaced by the three-dimensional computation.
+  ASSERT_EQ(run("channel", "F 44 1\n"), 0);
+  EXPECT_NE(readFile("runner.out").find("run step W of the depth-averaged model is not available"),
+            std::string::npos);
+  EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
 }
 
 }  // namespace
