@@ -43,8 +43,10 @@ void emptyTimeo() {
 }
 
 int timeoRecord() {
+  // At or below: the row written when stime reaches the first time exactly
+  // takes the same items as every later row, not those of the last record.
   for (int r = 0; r < TimePrintNo; ++r)
-    if (TimePrint[r].time < stime) return r;
+    if (TimePrint[r].time <= stime) return r;
   return TimePrintNo - 1;
 }
 

@@ -15,7 +15,7 @@ void emptyTimeo();
 void writeTimeoLine(bool withTemp);
 
 // The record of TimePrint whose items a "timeo" line holds at the current
-// stime: the first whose time is below stime, else the last.
+// stime: the first whose time is at or below stime, else the last.
 int timeoRecord();
 
 // Debug dump of every DebugDump record of the current Equation into "boogie".

@@ -75,15 +75,27 @@ TEST_F(FlowReports, TimeoLineByLetter) {
   EXPECT_EQ(readFile("timeo"), "2.0000e+00 5.000000e-01 9.810000e+03 1.000000e-04 \n");
 }
 
-TEST_F(FlowReports, TimeoRecordChoice) {
-  TimePrintNo = 3;
-  TimePrint[0].time = 0.0;
-  TimePrint[1].time = 10.0;
-  TimePrint[2].time = 20.0;
-  stime = 15.0;
-  EXPECT_EQ(timeoRecord(), 0);  // the first whose time is below stime
-  stime = 0.0;
-  EXPECT_EQ(timeoRecord(), 2);  // none below: the last
+TEST_F(FlowReports, TimeoRowsKeepTheirColumns) {
+  // Two records with different items: the row at exactly the first time and
+  // the rows after it hold the same items (those of the first record).
+  TimePrintNo = 2;
+  TimePrint[0] = {};
+  TimePrint[0].time = 10.0;
+  item(TimePrint[0], 'u', 2, 2, 2);
+  TimePrint[1] = {};
+  TimePrint[1].time = 20.0;
+  item(TimePrint[1], 'p', 2, 2, 2);
+  item(TimePrint[1], 'p', 3, 2, 2);
+  xvel[2][2][2] = 0.5;
+  Iter = 1;
+  emptyTimeo();
+  for (const double t : {10.0, 25.0}) {
+    stime = t;
+    writeTimeoLine(true);
+  }
+  EXPECT_EQ(readFile("timeo"), "1.0000e+01 5.000000e-01 \n2.5000e+01 5.000000e-01 \n");
+  stime = 5.0;
+  EXPECT_EQ(timeoRecord(), 1);  // none at or below: the last
 }
 
 TEST_F(FlowReports, ForceLogOfABoxInStillWater) {
