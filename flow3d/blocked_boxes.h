@@ -21,3 +21,22 @@ inline bool outBlockInGrid(const OutBlockRecord &b) {
   return rangeInGrid(b.i1, b.i2, xnumber) && rangeInGrid(b.j1, b.j2, ynumber) &&
          rangeInGrid(b.k1, b.k2, znumber);
 }
+
+// Calls body(i, j, k) for every cell of every usable blocked box.
+template <class Body>
+inline void forEachBlockedCell(Body body) {
+  for (int n = 1; n <= outBlockCount(); ++n) {
+    const OutBlockRecord &b = OutBlock[n];
+    if (!outBlockInGrid(b)) continue;
+    for (int i = b.i1; i <= b.i2; ++i)
+      for (int j = b.j1; j <= b.j2; ++j)
+        for (int k = b.k1; k <= b.k2; ++k) body(i, j, k);
+  }
+}
+
+// No water passes the six faces of cell (i, j, k).
+inline void zeroCellFluxes(int i, int j, int k) {
+  flow1[i - 1][j][k] = flow1[i][j][k] = 0.0;
+  flow2[i][j - 1][k] = flow2[i][j][k] = 0.0;
+  flow3[i][j][k - 1] = flow3[i][j][k] = 0.0;
+}

@@ -188,23 +188,12 @@ void correctVelocities(Variant v, double ***d, double ***p, int kTop) {
       }
 }
 
-void zeroCellFluxes(int i, int j, int k) {
-  flow1[i - 1][j][k] = flow1[i][j][k] = 0.0;
-  flow2[i][j - 1][k] = flow2[i][j][k] = 0.0;
-  flow3[i][j][k - 1] = flow3[i][j][k] = 0.0;
-}
 
 void blockedCells() {
-  for (int n = 1; n <= outBlockCount(); ++n) {
-    const OutBlockRecord &b = OutBlock[n];
-    if (!outBlockInGrid(b)) continue;
-    for (int i = b.i1; i <= b.i2; ++i)
-      for (int j = b.j1; j <= b.j2; ++j)
-        for (int k = b.k1; k <= b.k2; ++k) {
-          zeroCellFluxes(i, j, k);
-          xvel[i][j][k] = yvel[i][j][k] = zvel[i][j][k] = 0.0;
-        }
-  }
+  forEachBlockedCell([](int i, int j, int k) {
+    zeroCellFluxes(i, j, k);
+    xvel[i][j][k] = yvel[i][j][k] = zvel[i][j][k] = 0.0;
+  });
   if (FlagTFS == 0) return;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j)

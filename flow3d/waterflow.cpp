@@ -213,19 +213,7 @@ void wallFaces() {
       }
 }
 
-void blockedFaces() {
-  for (int n = 1; n <= outBlockCount(); ++n) {
-    const OutBlockRecord &b = OutBlock[n];
-    if (!outBlockInGrid(b)) continue;
-    for (int i = b.i1; i <= b.i2; ++i)
-      for (int j = b.j1; j <= b.j2; ++j)
-        for (int k = b.k1; k <= b.k2; ++k) {
-          flow1[i - 1][j][k] = flow1[i][j][k] = 0.0;
-          flow2[i][j - 1][k] = flow2[i][j][k] = 0.0;
-          flow3[i][j][k - 1] = flow3[i][j][k] = 0.0;
-        }
-  }
-}
+void blockedFaces() { forEachBlockedCell(zeroCellFluxes); }
 
 }  // namespace
 
