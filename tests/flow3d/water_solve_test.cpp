@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "flow3d/initial.h"
 #include "flow3d/multiblock.h"
@@ -12,6 +13,7 @@
 #include "flow3d/startup.h"
 #include "store/kread.h"
 #include "store/model.h"
+#include "store/result_file.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -135,6 +137,36 @@ TEST_F(ChannelFlow, IterationLimitWritesTheResult) {
   EXPECT_EQ(FlagErrorBreak, 0);
   EXPECT_EQ(readFile("boogie").find("Solution converged"), std::string::npos);
   EXPECT_EQ(readFile("result").rfind("Results from TORVU - flow, iter = 21\n", 0), 0u);
+}
+
+TEST_F(ChannelFlow, ResultFileRestartContinuesTheComputation) {
+  // 60 iterations in one run against 30, the result file, a new set-up that
+  // reads it, and 30 more. The surface stays fixed (no update in either).
+  setUp("K 1 60 100000\n");
+  WaterSolve();
+  const int X = xnumber + 3, Y = ynumber + 3, Z = znumber + 3;
+  std::vector<double> straight(&xvel[0][0][0], &xvel[0][0][0] + X * Y * Z);
+  const std::vector<double> straightP(&Pres[0][0][0],
+                                      &Pres[0][0][0] + (X - 1) * (Y - 1) * (Z - 1));
+
+  resetStore(4, 4, 4);
+  setUp("K 1 30 100000\n");
+  WaterSolve();
+  resetStore(4, 4, 4);
+  setUp("K 1 30 100000\n");
+  readres();
+  WaterSolve();
+  double worstU = 0.0, worstP = 0.0;
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j)
+      for (int k = 2; k <= znumber; ++k) {
+        worstU = std::fmax(worstU, std::fabs(xvel[i][j][k] - straight[(i * Y + j) * Z + k]));
+        worstP = std::fmax(worstP,
+                           std::fabs(Pres[i][j][k] - straightP[(i * (Y - 1) + j) * (Z - 1) + k]));
+      }
+  // The file holds eight digits: the runs agree to about that.
+  EXPECT_LT(worstU, 2e-5);  // m/s, against a mean of 0.5 m/s
+  EXPECT_LT(worstP, 0.01);  // Pa, 1 micrometre of water
 }
 
 TEST_F(ChannelFlow, NoIterationBelowTheFirst) {
