@@ -48,8 +48,8 @@ class GaussSOU : public FlowChannel {
     ASSERT_EQ(qzalloc(), 0);
   }
   // Random diagonally dominant coefficients and random boundary values.
-  void randomSystem(unsigned seed) {
-    std::mt19937 gen(seed);
+  void randomSystem(unsigned draw) {
+    std::mt19937 gen(draw);
     std::uniform_real_distribution<double> first(0.1, 1.0), second(-0.3, 0.0), any(-1.0, 1.0);
     double ***a[12] = {ae, aw, as, an, wab, wat, aee, aww, ass, ann, abb, att};
     for (int i = 2; i <= xnumber; ++i)

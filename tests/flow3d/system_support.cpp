@@ -43,8 +43,8 @@ Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
 
 }  // namespace
 
-void randomSystem(unsigned seed, bool second, double dominance) {
-  std::mt19937 rng(seed);
+void randomSystem(unsigned draw, bool second, double dominance) {
+  std::mt19937 rng(draw);
   std::uniform_real_distribution<double> u(0.1, 1.0);
   for (int i = 0; i < xnumber + 2; ++i)
     for (int j = 0; j < ynumber + 2; ++j)
@@ -59,8 +59,8 @@ void randomSystem(unsigned seed, bool second, double dominance) {
       }
 }
 
-void randomField(unsigned seed) {
-  std::mt19937 rng(seed);
+void randomField(unsigned draw) {
+  std::mt19937 rng(draw);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (int i = 0; i < xnumber + 3; ++i)
     for (int j = 0; j < ynumber + 3; ++j)

@@ -8,10 +8,10 @@
 // coefficients in [0.1, 1), wap = dominance times their sum, iAp = 1/wap,
 // source in [-0.5, 0.5). With `second` the six second-neighbour coefficients too
 // (their arrays must exist).
-void randomSystem(unsigned seed, bool second, double dominance = 1.2);
+void randomSystem(unsigned draw, bool second, double dominance = 1.2);
 
 // Random values in [-1, 1) on every cell of f, boundary values included.
-void randomField(unsigned seed);
+void randomField(unsigned draw);
 
 // The solution of the assembled system on the inner cells (i outermost, k
 // innermost) by dense elimination, boundary values taken from f. Neighbours
