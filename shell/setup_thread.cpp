@@ -1,0 +1,112 @@
+#include "shell/setup_thread.h"
+
+#include "flow3d/initial.h"
+#include "flow3d/multiblock.h"
+#include "flow3d/smetric.h"
+#include "flow3d/startup.h"
+#include "flow3d/water_solve.h"
+#include "store/grid_input.h"
+#include "store/kread.h"
+#include "store/model.h"
+#include "store/result_file.h"
+#include "store/time_series.h"
+
+namespace {
+
+void notAvailable(char letter) {
+  if (setupHooks.notAvailable) setupHooks.notAvailable(letter);
+}
+
+// A step with its busy flag up while it runs.
+template <class Step>
+void flagged(std::atomic<int> &flag, Step step) {
+  flag = 1;
+  step();
+  flag = 0;
+}
+
+void flowStep(char letter) {
+  if (letter == 'D' || Flag2Dim != 0) {
+    notAvailable(letter);  // the depth-averaged driver is not part of this build
+    return;
+  }
+  gFlagFlow = 1;
+  WaterSolve();  // clears gFlagFlow itself
+  gFlagFlow = 0;
+}
+
+// One letter of the script; false when the script must end here.
+bool runStep(char letter, int pass) {
+  switch (letter) {
+    case 'D':
+    case 'W':
+      flowStep(letter);
+      break;
+    case 'M':
+      flagged(gFlagWriteR, [] { sprintflow(); });
+      break;
+    case 'R':
+      if (pass <= 2) flagged(gFlagRead, [] { readres(); });
+      break;
+    case 'V':
+      if (FlagRoof != 0) initial();
+      break;
+    case 'X':
+      ReadXCYC();
+      break;
+    case 'B':
+    case 'I':
+    case 'Q':
+    case 'S':
+      notAvailable(letter);
+      break;
+    default:
+      return true;  // other characters are ignored
+  }
+  return true;
+}
+
+bool isStep(char c) {
+  switch (c) {
+    case 'B': case 'D': case 'I': case 'M': case 'Q': case 'R': case 'S': case 'V': case 'W':
+    case 'X':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int InitialSetup() {
+  kread();
+  if (FlagRoof == 0)
+    initial_tunnel();
+  else
+    initial();
+  show();
+  MultiBlockInit();
+  smetric();
+  startup();
+  gFlagInit = 1;
+  if (FlagTFS > 0) return ReadTimes();
+  return 0;
+}
+
+void RunScript() {
+  for (int pass = 1; pass <= IterF2; ++pass)
+    for (int n = 0; n < 10; ++n) {
+      const char letter = run[n];
+      if (!isStep(letter)) continue;
+      if (setupHooks.beforeStep) setupHooks.beforeStep(letter);
+      const bool goOn = runStep(letter, pass);
+      if (setupHooks.afterStep) setupHooks.afterStep(letter);
+      if (!goOn) return;
+    }
+}
+
+int InitialThread() {
+  const int code = InitialSetup();
+  if (code == 0) RunScript();
+  return code;
+}

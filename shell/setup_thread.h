@@ -1,0 +1,34 @@
+// The set-up thread: reads and sets up the model, then runs the run script
+// of data set F 2. The desktop shell runs it on a worker thread at start;
+// torvu-batch runs the same routine on its main thread.
+#pragma once
+
+// What the caller adds to the set-up: the desktop shell opens the contour
+// map after the last pass's S and waits for conflicting user activities;
+// the headless runner reports the steps. Unset hooks do nothing.
+struct SetupHooks {
+  // A run-script letter whose computation this build does not hold.
+  void (*notAvailable)(char letter) = nullptr;
+  // Called before a step runs (the shell waits here while a user-started
+  // activity holds a conflicting busy flag).
+  void (*beforeStep)(char letter) = nullptr;
+  // Called after a step ran.
+  void (*afterStep)(char letter) = nullptr;
+  // Opens the contour-map window (queued to the window thread).
+  void (*openContour)() = nullptr;
+};
+inline SetupHooks setupHooks;
+
+// Steps 1 to 6 of the set-up: kread, the initial conditions, show,
+// MultiBlockInit, smetric, startup, gFlagInit 1, and "timei" when FlagTFS
+// is above 0. Returns 0, or the non-zero code of ReadTimes (the run script
+// must then not run).
+int InitialSetup();
+
+// The run script: run[0..9] over IterF2 passes. Ends early after a step S
+// without sediment arrays or with FlagErrorBreak set.
+void RunScript();
+
+// The whole set-up thread: InitialSetup, then RunScript when it succeeded.
+// Returns the result of InitialSetup.
+int InitialThread();
