@@ -4,12 +4,10 @@
 // Run by hand (build/rel/benchmarks --benchmark_filter=Components); ctest
 // does not run it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 
+#include "bench/bench_folder.h"
 #include "flow3d/initial.h"
 #include "flow3d/multiblock.h"
 #include "flow3d/smetric.h"
@@ -45,13 +43,11 @@ void BM_Components(benchmark::State &state) {
   const int ci = static_cast<int>(state.range(0)), cj = static_cast<int>(state.range(1)),
             ck = static_cast<int>(state.range(2));
   const double cells = static_cast<double>(ci) * cj * ck;
-  const auto previous = std::filesystem::current_path();
-  char dir[] = "/tmp/torvu-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) {
+  const BenchFolder folder;
+  if (!folder.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::filesystem::current_path(dir);
   writeQualityCase(ci, cj, ck);
   FreeArrays();
   kread();
@@ -60,23 +56,13 @@ void BM_Components(benchmark::State &state) {
   smetric();
   startup();
 
-  double seconds = 0.0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    Components();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double s = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(s);
-    seconds += s;
-  }
+  const double seconds = timedRuns(state, [] { Components(); });
   state.counters["cells"] = cells;
   // A plain number (nanoseconds), not a rate, so that no unit is appended.
   state.counters["ns_per_cell_comp_pass"] =
       seconds * 1e9 / (cells * kComponents * kPasses * static_cast<double>(state.iterations()));
 
   FreeArrays();
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_Components)
