@@ -86,26 +86,18 @@ double nodeLevel(FILE *log, const SurveyPoints &pts, int i, int j) {
 }
 
 // The two passes over "geodata"; false (with the log line) when it fails.
-bool readSurvey(FILE *log, SurveyPoints &pts) {
-  File file(std::fopen(kSurveyFile, "r"));
-  if (!file) {
+bool readSurveyFile(FILE *log, SurveyPoints &pts) {
+  FILE *file = std::fopen(kSurveyFile, "r");
+  if (file == nullptr) {
     std::fputs("Could not open file geodata\n", log);
     return false;
   }
-  const int n = countSurveyPoints(file.get(), kEndLetter, kReadBudget);
-  file.reset();
-  std::fprintf(log, "NoGeo: %d\n", n);
-  if (!allocateSurveyPoints(pts, n, log)) return false;
-  file.reset(std::fopen(kSurveyFile, "r"));
-  if (!file) {
-    std::fputs("Could not open file geodata\n", log);
+  const SurveyRead read = readSurvey(file, log, {kEndLetter, kReadBudget, kReadBudget, 0}, pts);
+  if (read == SurveyRead::kNoFile) {
     setStatus(mc_message, "could not open file geodata ");
     show();
-    return false;
   }
-  readSurveyPoints(file.get(), kEndLetter, kReadBudget, pts, log);
-  std::fprintf(log, "NoGeo: %d\n", pts.count);
-  return true;
+  return read == SurveyRead::kDone;
 }
 
 }  // namespace
@@ -115,7 +107,7 @@ void BedInterThread(std::stop_token stop) {
   File log(std::fopen(kBedLogName, "w"));
   if (!log) return;
   SurveyPoints pts;
-  if (!readSurvey(log.get(), pts)) return;
+  if (!readSurveyFile(log.get(), pts)) return;
 
   for (int i = 1; i <= xnumber; ++i) {
     setStatus(mc_message, " calculating section %d ", i);

@@ -101,23 +101,6 @@ void cellRecord(FILE *out, FILE *log, int i, int j, const CellPlane &c, const Su
                c.zc + kLevel2 * h, c.zc + h, 0.0, por1, por2, 1.0);
 }
 
-// Count and read passes; the first pass uses the file opened by the caller.
-bool readSurvey(File &survey, FILE *log, SurveyPoints &pts) {
-  const int n = countSurveyPoints(survey.get(), kEndLetter, kCountBudget);
-  survey.reset();
-  std::fprintf(log, "NoGeo: %d\n", n);
-  if (!allocateSurveyPoints(pts, n, log)) return false;
-  survey.reset(std::fopen(kSurveyFile, "r"));
-  if (!survey) {
-    std::fputs("Could not open file geodata\n", log);
-    return false;
-  }
-  readSurveyPoints(survey.get(), kEndLetter, kReadPerPoint * n, pts, log);
-  survey.reset();
-  std::fprintf(log, "NoGeo: %d\n", pts.count);
-  return true;
-}
-
 // Every cell's record into out; false (with the two log lines) at a degenerate cell.
 bool writeCells(FILE *out, FILE *log, const SurveyPoints &pts) {
   std::vector<double> delta(pts.count + 1);
@@ -139,6 +122,11 @@ bool writeCells(FILE *out, FILE *log, const SurveyPoints &pts) {
 int porbed() {
   File log(std::fopen(kPorLogName, "w"));
   if (!log) return -1;
+  // The command works before the first set-up has made the grid arrays.
+  if (xval == nullptr || yval == nullptr || zval == nullptr) {
+    std::fputs("Error, the grid is not read\n", log.get());
+    return -1;
+  }
   File survey(std::fopen(kSurveyFile, "r"));
   if (!survey) {
     std::fputs("Could not open file geodata\n", log.get());
@@ -151,7 +139,9 @@ int porbed() {
   }
 
   SurveyPoints pts;
-  bool done = readSurvey(survey, log.get(), pts) && writeCells(out.get(), log.get(), pts);
+  const SurveyLimits limits{kEndLetter, kCountBudget, 0, kReadPerPoint};
+  bool done = readSurvey(survey.release(), log.get(), limits, pts) == SurveyRead::kDone &&
+              writeCells(out.get(), log.get(), pts);
   const bool closed = std::fclose(out.release()) == 0;
   if (done && !(closed && std::rename(kPorosityTemp, kPorosityFile) == 0)) {
     std::fputs("Could not open file porosity\n", log.get());

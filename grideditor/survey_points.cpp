@@ -9,6 +9,14 @@ namespace {
 
 constexpr double kFarX = 1e6;  // m: plan x beyond this is reported
 
+int countPoints(FILE *file, char end, long budget) {
+  Scanner scan(file, budget);
+  int n = 0;
+  for (int c = scan.next(); c != EOF && c != end; c = scan.next())
+    if (c == 'E') ++n;
+  return n;
+}
+
 // One array of n + 2 zeros within the memory limit; false when it cannot be had.
 bool makeArray(std::vector<double> &a, int n, long &allocated) {
   const long bytes = long(sizeof(double)) * (n + 2L);
@@ -22,19 +30,9 @@ bool makeArray(std::vector<double> &a, int n, long &allocated) {
   return true;
 }
 
-}  // namespace
-
-int countSurveyPoints(FILE *file, char end, long budget) {
-  Scanner scan(file, budget);
-  int n = 0;
-  for (int c = scan.next(); c != EOF && c != end; c = scan.next())
-    if (c == 'E') ++n;
-  return n;
-}
-
-bool allocateSurveyPoints(SurveyPoints &points, int n, FILE *log) {
+bool allocatePoints(SurveyPoints &points, int n, FILE *log) {
   long allocated = 0;
-  points.count = 0;
+  points = SurveyPoints{};
   if (makeArray(points.x, n, allocated) && makeArray(points.y, n, allocated) &&
       makeArray(points.z, n, allocated))
     return true;
@@ -43,7 +41,7 @@ bool allocateSurveyPoints(SurveyPoints &points, int n, FILE *log) {
   return false;
 }
 
-int readSurveyPoints(FILE *file, char end, long budget, SurveyPoints &points, FILE *log) {
+void readPoints(FILE *file, char end, long budget, SurveyPoints &points, FILE *log) {
   Scanner scan(file, budget);
   const int n = int(points.x.size()) - 2;
   int m = 0;
@@ -60,5 +58,22 @@ int readSurveyPoints(FILE *file, char end, long budget, SurveyPoints &points, FI
     if (std::fabs(x) > kFarX) std::fprintf(log, "xg = %le\n", x);
   }
   points.count = m;
-  return m;
+}
+
+}  // namespace
+
+SurveyRead readSurvey(FILE *file, FILE *log, const SurveyLimits &limits, SurveyPoints &points) {
+  const int n = countPoints(file, limits.end, limits.countBudget);
+  std::fclose(file);
+  std::fprintf(log, "NoGeo: %d\n", n);
+  if (!allocatePoints(points, n, log)) return SurveyRead::kNoMemory;
+  file = std::fopen(kSurveyFile, "r");
+  if (file == nullptr) {
+    std::fputs("Could not open file geodata\n", log);
+    return SurveyRead::kNoFile;
+  }
+  readPoints(file, limits.end, limits.readBudget + limits.readPerPoint * n, points, log);
+  std::fclose(file);
+  std::fprintf(log, "NoGeo: %d\n", points.count);
+  return SurveyRead::kDone;
 }

@@ -1,10 +1,8 @@
 // sides: boundary lines evenly spaced between their fixed nodes.
 #include <string>
 
-#include "flow3d/multiblock.h"
 #include "grideditor/grid_generators.h"
 #include "tests/grideditor/grid_case.h"
-#include "tests/support/channel.h"
 
 namespace {
 
@@ -80,12 +78,7 @@ TEST_F(BoundaryGenerator, ANoMovePointSplitsItsLine) {
 // (its joint cells meet columns 2..4). The bank nodes of the joint and the
 // last main-block line stay; the side block's own line is evened out.
 TEST_F(BoundaryGenerator, JointNodesStayOnTwoBlocks) {
-  grid(8, 4, 4);
-  fillSideBlockNodes(5, true);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
-  buildJointMaps();
+  twoBlocks(4);
   for (int i = 2; i <= 4; ++i) xval[i][1] += 0.1 * i;  // uneven bank nodes
   xval[5][1] += 0.3;
   yval[7][1] -= 0.25;  // side block, line j = 1

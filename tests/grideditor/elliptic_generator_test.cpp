@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow3d/multiblock.h"
 #include "grideditor/grid_generators.h"
 #include "tests/grideditor/grid_case.h"
-#include "tests/support/channel.h"
 
 namespace {
 
@@ -118,12 +116,7 @@ TEST_F(Elliptic, CollapsedNeighbourhoodIsSkipped) {
 // Main block on lines 1..5, a side block on lines 6..8 joined after line 5:
 // the nodes of lines 5 and 6 stay, the others are smoothed.
 TEST_F(Elliptic, JointNodesStayOnTwoBlocks) {
-  grid(8, 5, 4);
-  fillSideBlockNodes(5, true);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
-  buildJointMaps();
+  twoBlocks(5);
   for (int i = 2; i < xnumber; ++i)
     for (int j = 2; j < ynumber; ++j) xval[i][j] += 0.2;
   const NodeCopy c = NodeCopy::take();

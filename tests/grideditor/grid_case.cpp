@@ -1,5 +1,8 @@
 #include "tests/grideditor/grid_case.h"
 
+#include "flow3d/multiblock.h"
+#include "tests/support/channel.h"
+
 NodeCopy NodeCopy::take() {
   NodeCopy c;
   for (int i = 0; i <= xnumber + 1; ++i)
@@ -41,4 +44,13 @@ void GridCase::addNoMovePoint(int i, int j) {
   ++FastNo;
   iFast[FastNo] = i;
   jFast[FastNo] = j;
+}
+
+void GridCase::twoBlocks(int y) {
+  grid(8, y, 4);
+  fillSideBlockNodes(5, true);
+  MBNo = 1;
+  MBSkjot[1] = 5;
+  MBStart[1] = 2;
+  buildJointMaps();
 }

@@ -37,6 +37,10 @@ class GridCase : public SmallStore {
   static double bedOf(const GridShape &shape, double x, double y) {
     return shape.bed0 + shape.slopeX * (x - shape.x0) + shape.slopeY * (y - shape.y0);
   }
+  // A main block on lines 1..5 and a side block on lines 6..8 of y grid
+  // lines, joined after line 5 to bank j = 1 (its joint cells meet columns
+  // 2..4), with the joint maps built.
+  void twoBlocks(int y);
   void addNoMovePoint(int i, int j);
   // Expects the nodes of copy and store to agree within tol in x, y and the
   // bed, and every other level to be unchanged; where is true for the nodes to compare.

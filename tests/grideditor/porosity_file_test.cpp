@@ -157,6 +157,16 @@ TEST_F(PorosityFile, FailuresKeepTheEarlierFile) {
   }
 }
 
+// Before the first set-up there is no grid: refused, nothing read or written.
+TEST_F(PorosityFile, NoGridBeforeTheFirstSetUp) {
+  writeFile("geodata", point(1.0, 1.0, 0.0));
+  writeFile("porosity", "old\n");
+  FreeArrays();
+  EXPECT_EQ(porbed(), -1);
+  EXPECT_EQ(log(), "Error, the grid is not read\n");
+  EXPECT_EQ(readFile("porosity"), "old\n");
+}
+
 // The count pass reads at most 500,000 characters, the read pass 50 per
 // counted point; values do not count.
 TEST_F(PorosityFile, ReadingBudgets) {
