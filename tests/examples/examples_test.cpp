@@ -1,7 +1,6 @@
 // End to end: the example cases run by the headless runner in a copy of
 // their folder, checked on the files a user reads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/batch_run.h"
 #include "tests/support/fixture.h"
 
 #if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
@@ -23,17 +23,22 @@ class Example : public InTempDir {
   // Copies examples/<name> here, appends extra to its "control" and runs the
   // runner; its exit status.
   int run(const std::string &name, const std::string &extra = "") {
-    for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
-      std::filesystem::copy_file(e.path(), e.path().filename());
-    if (!extra.empty()) writeFile("control", readFile("control") + extra);
-    const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    copyExample(name, extra);
+    return runBatch();
   }
 };
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  // The runner's line counts the iterations the result file was written at.
+  int iterations = 0, resultIter = -1;
+  const std::string out = readFile("runner.out");
+  const size_t at = out.find("converged after ");
+  ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  ASSERT_EQ(std::sscanf(out.c_str() + at, "converged after %d iterations\n", &iterations), 1);
+  ASSERT_EQ(std::sscanf(readFile("result").c_str(), "Results from TORVU - flow, iter = %d", &resultIter), 1);
+  EXPECT_EQ(iterations, resultIter);
   // Face fluxes f1 of the result file, summed per cross-section i over the
   // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
   std::istringstream in(readFile("result"));
@@ -71,6 +76,17 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+  // The run goes to its last time step, the limit of K 1.
+  int steps = 0, limit = -1;
+  const std::string control = readFile("control");
+  const size_t k1 = control.find("\nK 1 ");
+  ASSERT_NE(k1, std::string::npos);
+  ASSERT_EQ(std::sscanf(control.c_str() + k1, "\nK 1 %d", &limit), 1);
+  const std::string out = readFile("runner.out");
+  const size_t ran = out.find("\nran ");
+  ASSERT_NE(ran, std::string::npos);
+  ASSERT_EQ(std::sscanf(out.c_str() + ran, "\nran %d time steps\n", &steps), 1);
+  EXPECT_EQ(steps, limit);
 }
 
 TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
