@@ -32,13 +32,9 @@ TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
   // The runner's line counts the iterations the result file was written at.
-  int iterations = 0, resultIter = -1;
-  const std::string out = readFile("runner.out");
-  const size_t at = out.find("converged after ");
-  ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
-  ASSERT_EQ(std::sscanf(out.c_str() + at, "converged after %d iterations\n", &iterations), 1);
-  ASSERT_EQ(std::sscanf(readFile("result").c_str(), "Results from TORVU - flow, iter = %d", &resultIter), 1);
-  EXPECT_EQ(iterations, resultIter);
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
   // Face fluxes f1 of the result file, summed per cross-section i over the
   // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
   std::istringstream in(readFile("result"));
@@ -77,16 +73,11 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
   // The run goes to its last time step, the limit of K 1.
-  int steps = 0, limit = -1;
-  const std::string control = readFile("control");
-  const size_t k1 = control.find("\nK 1 ");
-  ASSERT_NE(k1, std::string::npos);
-  ASSERT_EQ(std::sscanf(control.c_str() + k1, "\nK 1 %d", &limit), 1);
-  const std::string out = readFile("runner.out");
-  const size_t ran = out.find("\nran ");
-  ASSERT_NE(ran, std::string::npos);
-  ASSERT_EQ(std::sscanf(out.c_str() + ran, "\nran %d time steps\n", &steps), 1);
-  EXPECT_EQ(steps, limit);
+  const int steps = integerAfter(readFile("runner.out"), "\nran ");
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
+  EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
+              std::string::npos);
 }
 
 TEST_F(Example, WaterQualityDecaysAlongTheChannel) {

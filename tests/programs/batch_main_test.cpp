@@ -146,19 +146,14 @@ TEST_F(Runner, ChannelExampleConvergesAtTheIterationItsLogEndsWith) {
   // converged" is the converging one.
   copyExample("channel", "F 53 1 100 1 1\n");
   EXPECT_EQ(runBatch(), 0);
-  const std::string out = readFile("runner.out");
-  int iterations = -1;
-  const size_t at = out.find("\nconverged after ");
-  ASSERT_NE(at, std::string::npos);
-  ASSERT_EQ(std::sscanf(out.c_str() + at, "\nconverged after %d iterations\n", &iterations), 1);
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_TRUE(holds(readFile("runner.out"),
+                    "\nconverged after " + std::to_string(iterations) + " iterations\n"));
   const std::string log = readFile("boogie");
   const size_t converged = log.find("Solution converged\n");
   ASSERT_NE(converged, std::string::npos);
-  const size_t last = log.rfind("Iter: ", converged);
-  ASSERT_NE(last, std::string::npos);
-  int logged = -2;
-  ASSERT_EQ(std::sscanf(log.c_str() + last, "Iter: %d,", &logged), 1);
-  EXPECT_EQ(iterations, logged);
+  EXPECT_EQ(iterations, integerAfter(log.substr(0, converged), "Iter: ", true));
   EXPECT_EQ(readFile("runner.err"), "");
 }
 

@@ -2,10 +2,19 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/fixture.h"
+
+int integerAfter(const std::string &text, const std::string &lead, bool last) {
+  const size_t at = last ? text.rfind(lead) : text.find(lead);
+  int value = -1;
+  if (at == std::string::npos || std::sscanf(text.c_str() + at + lead.size(), "%d", &value) != 1)
+    return -1;
+  return value;
+}
 
 #if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
 

@@ -9,6 +9,10 @@
 // the shell sees it (0..255), or -1 when it did not end normally.
 int runBatch(const std::string &arguments = "");
 
+// The integer right after the first (last: the last) place of `lead` in
+// text; -1 when lead is not there or no integer follows it.
+int integerAfter(const std::string &text, const std::string &lead, bool last = false);
+
 // Copies examples/<name> into the current folder and appends extra data sets
 // to its "control".
 void copyExample(const std::string &name, const std::string &extra = "");

@@ -14,14 +14,18 @@ void writeChannelCase(const std::string &extra) {
             "K 2 0 1\n"
             "S 1 0.0002 0.02\n" +
                 extra);
+  writeFile("koordina", channelNodes(21, 11));
+}
+
+std::string channelNodes(int lines, int width) {
   std::string grid;
   char line[80];
-  for (int i = 1; i <= 21; ++i)
-    for (int j = 1; j <= 11; ++j) {
+  for (int i = 1; i <= lines; ++i)
+    for (int j = 1; j <= width; ++j) {
       const double x = 5.0 * (i - 1);
       std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, x, 1.0 * (j - 1),
                     0.05 - 0.0005 * x);
       grid += line;
     }
-  writeFile("koordina", grid);
+  return grid;
 }

@@ -7,3 +7,8 @@
 
 // Writes "control" and "koordina" into the current folder.
 void writeChannelCase(const std::string &extra);
+
+// The "koordina" of a straight channel on lines x 1..lines along the flow
+// and y 1..width across: 5 m between the cross-sections, 1 m across, the bed
+// falling 0.0005 per metre from 0.05 m.
+std::string channelNodes(int lines, int width);
