@@ -27,9 +27,13 @@ std::string flowStepLine(const FlowOutcome &outcome) {
       return "diverged";
     case FlowEnd::Continuity:
       return "continuity failure";
-    case FlowEnd::ZeroCentral: {
-      const std::lock_guard<std::mutex> hold(statusLock);
-      return std::string(mc_message, strnlen(mc_message, sizeof mc_message));
+    case FlowEnd::ZeroCentral: {  // the driver's "Error, wap(i,j,k) = value", without its line end
+      std::string text;
+      {
+        const std::lock_guard<std::mutex> hold(statusLock);
+        text.assign(mc_message, strnlen(mc_message, sizeof mc_message));
+      }
+      return text.substr(0, text.find_last_not_of(" \n") + 1);
     }
   }
   return "";
