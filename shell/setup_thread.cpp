@@ -27,6 +27,7 @@ void flagged(std::atomic<int> &flag, Step step) {
 }
 
 void flowStep(char letter) {
+  flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
   if (letter == 'D' || Flag2Dim != 0) {
     notAvailable(letter);  // the depth-averaged driver is not part of this build
     return;

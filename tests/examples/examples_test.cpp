@@ -1,7 +1,6 @@
 // End to end: the example cases run by the headless runner in a copy of
 // their folder, checked on the files a user reads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/batch_run.h"
 #include "tests/support/fixture.h"
 
 #if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
@@ -23,17 +23,18 @@ class Example : public InTempDir {
   // Copies examples/<name> here, appends extra to its "control" and runs the
   // runner; its exit status.
   int run(const std::string &name, const std::string &extra = "") {
-    for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
-      std::filesystem::copy_file(e.path(), e.path().filename());
-    if (!extra.empty()) writeFile("control", readFile("control") + extra);
-    const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    copyExample(name, extra);
+    return runBatch();
   }
 };
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  // The runner's line counts the iterations the result file was written at.
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
   // Face fluxes f1 of the result file, summed per cross-section i over the
   // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
   std::istringstream in(readFile("result"));
@@ -71,6 +72,12 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+  // The run goes to its last time step, the limit of K 1.
+  const int steps = integerAfter(readFile("runner.out"), "\nran ");
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
+  EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
+              std::string::npos);
 }
 
 TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
