@@ -1,0 +1,27 @@
+#include "shell/model_routines.h"
+
+#include "flow3d/initial.h"
+#include "flow3d/water_solve.h"
+#include "sediment/components.h"
+#include "store/grid_input.h"
+#include "store/grid_output.h"
+#include "store/result_file.h"
+
+ModelRoutines builtRoutines() {
+  ModelRoutines r{};
+  r.waterSolve = WaterSolve;
+  r.sprintflow = sprintflow;
+  r.readres = readres;
+  r.readXCYC = ReadXCYC;
+  r.writespider = writespider;
+  r.initial = initial;
+  r.components = [] { Components(); };
+  return r;
+}
+
+ModelRoutines routines = builtRoutines();
+
+bool sedimentAvailable() {
+  return routines.bedslopeCorr && routines.coeffeSetup && routines.coeffeSetup2 &&
+         routines.suspinit && routines.morphology && routines.morphologyTsc;
+}
