@@ -37,7 +37,13 @@ double minimumDepth(double factor) {
 void stretchColumn(int i, int j, int k0, double delta) {
   double *z = zval[i][j];
   const double base = z[k0];
-  const double scale = delta / (z[znumber] - base);
+  const double depth = z[znumber] - base;
+  if (std::fabs(depth) < 1e-12) {
+    // No depth to stretch: the nodes rise evenly spaced from the base.
+    for (int k = znumber; k > k0; --k) z[k] += delta * (k - k0) / (znumber - k0);
+    return;
+  }
+  const double scale = delta / depth;
   for (int k = znumber; k > k0; --k) z[k] += (z[k] - base) * scale;
 }
 

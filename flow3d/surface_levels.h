@@ -28,6 +28,7 @@ double minimumDepth(double factor);
 
 // Moves the nodes k = k0+1..znumber of column (i, j) so that the top moves
 // by delta, each in proportion to its height above node k0; node k0 stays.
+// A column without depth (top at node k0) gets the nodes evenly spaced.
 void stretchColumn(int i, int j, int k0, double delta);
 
 // Moves the top of column (i, j) by delta (m), in this order of rules:

@@ -73,13 +73,27 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
 }
 
-TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
-  // The depth-averaged driver is not in this build: W is reported and
-  // skipped, never replaced by the three-dimensional computation.
-  ASSERT_EQ(run("channel", "F 44 1\n"), 0);
-  EXPECT_NE(readFile("runner.out").find("run step W of the depth-averaged model is not available"),
-            std::string::npos);
-  EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
+// The depth-averaged example (F 44 1) runs through the depth-averaged
+// driver, and the three-dimensional field rebuilt from it carries the
+// discharge through every cross-section of the result file.
+TEST_F(Example, DepthAveragedChannelConverges) {
+  ASSERT_EQ(run("depth-averaged"), 0);
+  const std::string log = readFile("boogie");
+  EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
+  EXPECT_NE(log.find(",): "), std::string::npos);  // the depth-averaged "U,V(%d,%d,)" line
+  std::istringstream in(readFile("result"));
+  std::string line;
+  std::map<int, double> section;
+  while (std::getline(in, line)) {
+    int i, j, k;
+    double u, v, w, ke, e, f1;
+    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
+                    &ke, &e, &f1) != 9)
+      continue;
+    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+  }
+  ASSERT_EQ(section.size(), 22u);
+  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
 }
 
 }  // namespace
