@@ -5,23 +5,7 @@
 #include <cstdio>
 
 #include "flow2d/columns.h"
-#include "flow3d/blocked_boxes.h"
 #include "flow3d/constants.h"
-
-namespace {
-
-// Calls body(i, j) for the columns of every usable blocked box.
-template <class Body>
-void forBoxColumns(Body body) {
-  for (int n = 1; n <= outBlockCount(); ++n) {
-    const OutBlockRecord &b = OutBlock[n];
-    if (!outBlockInGrid(b)) continue;  // refused by the start-up
-    for (int i = b.i1; i <= b.i2; ++i)
-      for (int j = b.j1; j <= b.j2; ++j) body(i, j);
-  }
-}
-
-}  // namespace
 
 void clearColumnEquation() {
   for (int i = 0; i <= xnumber + 1; ++i)

@@ -43,13 +43,9 @@ void flowWeights(int i, int j, double dh, Corner p[4]) {
   // The diagonal enters by its components' magnitudes, so that the equal part
   // stays positive on grids running towards -x or -y.
   const double c = 0.05 * (std::fabs(a1) + std::fabs(b1)) * (std::fabs(u) + std::fabs(v)) + 1e-10;
-  const double s1 = u * a1 + v * b1, s2 = u * a2 + v * b2;
-  p[A].w = std::max(0.0, s1) + c;
-  p[B].w = std::max(0.0, s2) + c;
-  p[C].w = std::max(0.0, -s2) + c;
-  p[D].w = std::max(0.0, -s1) + c;
-  const double sum = p[A].w + p[B].w + p[C].w + p[D].w;
-  for (int n = 0; n < 4; ++n) p[n].w /= sum;
+  double w[4];
+  diagonalShares(u * a1 + v * b1, u * a2 + v * b2, c, w);
+  for (int n = 0; n < 4; ++n) p[n].w = w[n];
 }
 
 // Double shares for the corners on the grid edges and next to blocked columns.

@@ -72,6 +72,15 @@ void moveColumnTop(int i, int j, double delta, double hmin) {
   }
 }
 
+void diagonalShares(double s1, double s2, double e, double w[4]) {
+  w[0] = std::max(0.0, s1) + e;
+  w[1] = std::max(0.0, s2) + e;
+  w[2] = std::max(0.0, -s2) + e;
+  w[3] = std::max(0.0, -s1) + e;
+  const double sum = w[0] + w[1] + w[2] + w[3];
+  for (int n = 0; n < 4; ++n) w[n] /= sum;
+}
+
 int firstTimeInRecord(double t, bool after) {
   for (int n = 0; n < TimeInNo; ++n)
     if (after ? TimeIn[n].time > t : TimeIn[n].time >= t) return n;

@@ -29,6 +29,22 @@ class Example : public InTempDir {
     const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Face fluxes f1 of the "D" records of "result", summed per cross-section i
+  // over the inner cells of the channel examples (kg/s).
+  static std::map<int, double> sectionFluxes() {
+    std::istringstream in(readFile("result"));
+    std::string line;
+    std::map<int, double> section;
+    while (std::getline(in, line)) {
+      int i, j, k;
+      double u, v, w, ke, e, f1;
+      if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
+                      &ke, &e, &f1) != 9)
+        continue;
+      if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+    }
+    return section;
+  }
 };
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
@@ -36,20 +52,9 @@ TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
   // Face fluxes f1 of the result file, summed per cross-section i over the
   // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
-  std::istringstream in(readFile("result"));
-  std::string line;
-  std::map<int, double> section;
-  while (std::getline(in, line)) {
-    if (line.rfind("D ", 0) != 0) continue;
-    int i, j, k;
-    double u, v, w, ke, e, f1;
-    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
-                    &ke, &e, &f1) != 9)
-      continue;
-    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
-  }
+  const std::map<int, double> section = sectionFluxes();
   ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
+  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -81,19 +86,9 @@ TEST_F(Example, DepthAveragedChannelConverges) {
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
   EXPECT_NE(log.find(",): "), std::string::npos);  // the depth-averaged "U,V(%d,%d,)" line
-  std::istringstream in(readFile("result"));
-  std::string line;
-  std::map<int, double> section;
-  while (std::getline(in, line)) {
-    int i, j, k;
-    double u, v, w, ke, e, f1;
-    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
-                    &ke, &e, &f1) != 9)
-      continue;
-    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
-  }
+  const std::map<int, double> section = sectionFluxes();
   ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
+  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
 }
 
 }  // namespace
