@@ -6,6 +6,7 @@
 #include "flow3d/smetric.h"
 #include "flow3d/startup.h"
 #include "flow3d/water_solve.h"
+#include "sediment/components.h"
 #include "store/grid_input.h"
 #include "store/kread.h"
 #include "store/model.h"
@@ -47,6 +48,9 @@ bool runStep(char letter, int pass) {
     case 'M':
       flagged(gFlagWriteR, [] { sprintflow(); });
       break;
+    case 'Q':
+      flagged(gFlagComp, [] { Components(); });
+      break;
     case 'R':
       if (pass <= 2) flagged(gFlagRead, [] { readres(); });
       break;
@@ -58,7 +62,6 @@ bool runStep(char letter, int pass) {
       break;
     case 'B':
     case 'I':
-    case 'Q':
     case 'S':
       notAvailable(letter);
       break;

@@ -78,6 +78,39 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
 }
 
+TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
+  ASSERT_EQ(run("water-quality"), 0);
+  EXPECT_EQ(readFile("runner.out").find("run step Q"), std::string::npos);
+  EXPECT_NE(readFile("boogie").find("Started components\n"), std::string::npos);
+  // Component 0 enters at concentration 1 and decays at 0.01 1/s; "timeo"
+  // holds its value at 13.5 m, 28.5 m and 43.5 m every 10 s from 10 s on.
+  std::istringstream in(readFile("timeo"));
+  std::string line;
+  std::vector<std::vector<double>> rows;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    double t, a, b, c;
+    ASSERT_TRUE(row >> t >> a >> b >> c) << line;
+    EXPECT_FALSE(row >> t) << "more than three values: " << line;
+    rows.push_back({t, a, b, c});
+  }
+  ASSERT_EQ(rows.size(), 20u);
+  for (size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_DOUBLE_EQ(rows[n][0], 10.0 * (n + 1));
+    EXPECT_GT(rows[n][1], rows[n][2]);  // lower downstream
+    EXPECT_GT(rows[n][2], rows[n][3]);
+    if (n > 0) {
+      for (int p = 1; p <= 3; ++p) EXPECT_GE(rows[n][p], rows[n - 1][p]);  // the front arrives
+    }
+  }
+  // At 200 s the profile is nearly steady; over each 15 m (37.5 s at the mean
+  // velocity of 0.4 m/s) the concentration falls by exp(-0.375).
+  const std::vector<double> &end = rows.back();
+  for (int p = 1; p <= 3; ++p) EXPECT_NEAR(end[p], rows[rows.size() - 2][p], 0.01 * end[p]);
+  EXPECT_NEAR(end[2] / end[1], std::exp(-0.375), 0.02);
+  EXPECT_NEAR(end[3] / end[2], std::exp(-0.375), 0.02);
+}
+
 // The depth-averaged example (F 44 1) runs through the depth-averaged
 // driver, and the three-dimensional field rebuilt from it carries the
 // discharge through every cross-section of the result file.
