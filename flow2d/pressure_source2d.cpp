@@ -39,7 +39,8 @@ void joints(int c) {
 }  // namespace
 
 void pressure_source2D() {
-  if (Equation != 1 && Equation != 2) std::exit(kExitInternal);
+  if (Equation != 1 && Equation != 2)
+    fatalUnlogged("pressure_source2D: no pressure source for this equation", kExitInternal);
   const int c = Equation - 1;  // the normals' x or y component
   if (MBNo == 0)
     singleBlock(c);

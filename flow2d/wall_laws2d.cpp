@@ -82,8 +82,10 @@ void bedLaws() {
 }  // namespace
 
 void wallall2D() {
-  if (TurbulenceModel == 7 && Equation != 1 && Equation != 2) std::exit(kExitResultSize);
-  if (Equation == 4 || Equation > 6 || Equation < 1) std::exit(kExitInternal);
+  if (TurbulenceModel == 7 && Equation != 1 && Equation != 2)
+    fatalUnlogged("wallall2D: the bed law of turbulence model 7 holds for u and v only", kExitResultSize);
+  if (Equation == 4 || Equation > 6 || Equation < 1)
+    fatalUnlogged("wallall2D: no wall law for this equation", kExitInternal);
   clearColumns();
   if (TurbulenceModel == 7)
     algebraicDrag();

@@ -31,6 +31,7 @@
 #include "flow3d/surface.h"
 #include "flow3d/water_convergence.h"
 #include "flow3d/waterflow.h"
+#include "store/flow_outcome.h"
 #include "store/grid_output.h"
 #include "store/periodic.h"
 #include "store/result_file.h"
@@ -218,10 +219,14 @@ void WaterSolve2D() {
   }
   const int first = FlagTSC == 1 ? Iter : 1;
 
-  auto leave = [pcorr](bool error) {
+  // ResMax of the last inner iteration and its equation, for the outcome.
+  Residuals last;
+  auto leave = [&](FlowEnd end, int iterations) {
     f = pcorr;
-    if (error) FlagErrorBreak = 1;
+    if (end == FlowEnd::Diverged || end == FlowEnd::Continuity || end == FlowEnd::ZeroCentral)
+      FlagErrorBreak = 1;
     gFlagFlow = 0;
+    setFlowOutcome(end, TimeStep > 1e-8, iterations, iterGlobalMax, last.max, last.equation);
   };
 
   for (Iter = first; Iter <= iterGlobalMax; ++Iter) {
@@ -246,7 +251,7 @@ void WaterSolve2D() {
       coeffe_flow2D();
       for (int e = 1; e <= 2; ++e)
         if (!momentum(e)) {
-          leave(true);
+          leave(FlowEnd::ZeroCentral, Iter - first + 1);
           return;
         }
       pressureCorrection(pcorr, c);
@@ -257,9 +262,10 @@ void WaterSolve2D() {
       f = pcorr;
 
       res = solvedResiduals();
+      last = res;
       if (res.diverged()) {
         stopDiverged();
-        leave(true);
+        leave(FlowEnd::Diverged, Iter - first + 1);
         return;
       }
       setStatus(mc_message, "%ld ResMax: %8.2e for eq: %d", static_cast<long>(Iter), res.max,
@@ -270,12 +276,14 @@ void WaterSolve2D() {
 
     switch (endOfIteration(res, c)) {
       case Stop::Converged:
-        leave(false);
+        leave(FlowEnd::Converged, Iter - first + 1);
         sprintflow();
         return;
       case Stop::Continuity:
+        leave(FlowEnd::Continuity, Iter - first + 1);
+        return;
       case Stop::Diverged:
-        leave(true);
+        leave(FlowEnd::Diverged, Iter - first + 1);
         return;
       case Stop::None:
         break;
@@ -293,5 +301,5 @@ void WaterSolve2D() {
   }
 
   if (FlagTSC != 1) sprintflow();
-  leave(false);
+  leave(FlowEnd::IterationLimit, Iter - first);
 }

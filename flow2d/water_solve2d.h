@@ -4,8 +4,9 @@
 #pragma once
 
 // Runs the depth-averaged computation on the store; clears gFlagFlow at every
-// exit and sets FlagErrorBreak on divergence, a continuity failure or a zero
-// central coefficient.
+// exit, sets FlagErrorBreak on divergence, a continuity failure or a zero
+// central coefficient, and says how it ended in flowOutcome
+// (store/flow_outcome.h).
 void WaterSolve2D();
 
 // Outer iterations of the depth-averaged driver since program start; paces

@@ -40,7 +40,7 @@ void setFlagPrint(int period) {
 
 void emptyTimeo() {
   FILE *fp = std::fopen("timeo", "w");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
   std::fclose(fp);
 }
 
@@ -64,7 +64,7 @@ void appendTimeoLine(TimeoItems items) {
   // Components comp holds (the q items of the flow's lines write nothing).
   const int components = onlyQ ? componentsInUse() : 0;
   FILE *fp = std::fopen("timeo", "a");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
   const TimePrintRecord &rec = TimePrint[timeoRecord()];
   std::fprintf(fp, "%10.4e ", stime);
   const int count = rec.count < 25 ? rec.count : 25;
@@ -181,7 +181,7 @@ void writeSpecificEnergy(bool averaged) {
 
 void writeForceLog(bool averaged) {
   FILE *fp = std::fopen("forcelog", Iter == 1 ? "w" : "a");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'forcelog'", kExitFile);
   const int X = xnumber + 2, Y = ynumber + 2;
   for (int n = 1; n <= OutBlockNo && n < 50; ++n) {
     OutBlockRecord b = OutBlock[n];

@@ -57,7 +57,7 @@ void logStart(int components, bool transient) {
   if (log == nullptr) {
     setStatus(mc_message, "cannot open file 'boogie' ");
     show();
-    std::exit(kExitFile);
+    fatalNoLog("cannot open file 'boogie' ", kExitFile);
   }
   std::fputs("Started components\n", log);
   if (transient && components > 0 && allocatedExtent(&comp_old) < components) {

@@ -30,6 +30,7 @@ void flagged(std::atomic<int> &flag, Step step) {
 // D: the depth-averaged flow; W: the three-dimensional flow, or the
 // depth-averaged one when the model is depth-averaged (F 44 1).
 void flowStep(char letter) {
+  flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
   gFlagFlow = 1;
   if (letter == 'D' || Flag2Dim != 0)
     WaterSolve2D();  // the drivers clear gFlagFlow themselves

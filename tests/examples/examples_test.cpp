@@ -1,7 +1,6 @@
 // End to end: the example cases run by the headless runner in a copy of
 // their folder, checked on the files a user reads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/batch_run.h"
 #include "tests/support/fixture.h"
 
 #if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
@@ -23,11 +23,8 @@ class Example : public InTempDir {
   // Copies examples/<name> here, appends extra to its "control" and runs the
   // runner; its exit status.
   int run(const std::string &name, const std::string &extra = "") {
-    for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
-      std::filesystem::copy_file(e.path(), e.path().filename());
-    if (!extra.empty()) writeFile("control", readFile("control") + extra);
-    const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    copyExample(name, extra);
+    return runBatch();
   }
   // Face fluxes f1 of the "D" records of "result", summed per cross-section i
   // over the inner cells of the channel examples (kg/s).
@@ -50,6 +47,10 @@ class Example : public InTempDir {
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  // The runner's line counts the iterations the result file was written at.
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
   // Face fluxes f1 of the result file, summed per cross-section i over the
   // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
   const std::map<int, double> section = sectionFluxes();
@@ -76,6 +77,12 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+  // The run goes to its last time step, the limit of K 1.
+  const int steps = integerAfter(readFile("runner.out"), "\nran ");
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
+  EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
+              std::string::npos);
 }
 
 TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
@@ -119,9 +126,22 @@ TEST_F(Example, DepthAveragedChannelConverges) {
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
   EXPECT_NE(log.find(",): "), std::string::npos);  // the depth-averaged "U,V(%d,%d,)" line
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
   const std::map<int, double> section = sectionFluxes();
   ASSERT_EQ(section.size(), 22u);
   for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+}
+
+// Letter D runs the depth-averaged driver too, with the runner's lines: a
+// steady run stopped at its limit ends with 3.
+TEST_F(Example, DepthAveragedStepsGiveTheRunnersLines) {
+  ASSERT_EQ(run("depth-averaged", "F 2 DM\n"), 0);
+  EXPECT_NE(readFile("runner.out").find("\nconverged after "), std::string::npos);
+  ASSERT_EQ(run("depth-averaged", "K 1 5 20\n"), 3);
+  EXPECT_NE(readFile("runner.out").find("\nstopped at the iteration limit 5 without convergence"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "flow3d/metric.h"
+#include "flow3d/smetric.h"
 #include "tests/flow2d/depth_averaged_case.h"
 
 namespace {
@@ -113,7 +115,13 @@ TEST_F(SurfaceTFS2D, ShallowCornerEndsAtTheMinimumDepth) {
 TEST_F(SurfaceTFS2D, SeriesLevelsOfZeroAreImposedNegativeOnesIgnored) {
   TearDown();
   DepthAveragedCase::SetUp();
-  setUp("F 36 1\nF 17 2\n", 0.0005, -0.95);
+  setUp("F 36 1\nF 17 2\n");
+  // The whole grid 1 m lower: a level of 0 leaves the outlet about 1 m deep.
+  for (int i = 0; i <= xnumber + 1; ++i)
+    for (int j = 0; j <= ynumber + 1; ++j)
+      for (int k = 0; k <= znumber + 1; ++k) zval[i][j][k] -= 1.0;
+  metric();
+  smetric();
   Iter = 1;
   TimeInNo = 1;
   TimeIn[0] = {100.0, 0.0, 0.0, -1.0, 0.0};

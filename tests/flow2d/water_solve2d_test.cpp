@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow3d/water_solve.h"
+#include "store/flow_outcome.h"
 #include "store/model.h"
 #include "store/result_file.h"
 #include "tests/flow2d/depth_averaged_case.h"
@@ -27,6 +28,9 @@ TEST_F(DepthAveraged, UniformChannelConvergesWithARebuiltProfile) {
   WaterSolve2D();
   EXPECT_EQ(gFlagFlow, 0);
   EXPECT_EQ(FlagErrorBreak, 0);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Converged);
+  EXPECT_EQ(flowOutcome.iterations, Iter);  // the converging iteration is counted
+  EXPECT_FALSE(flowOutcome.transient);
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
   EXPECT_NE(log.find("Iter: 1, Resid: "), std::string::npos);
@@ -95,6 +99,7 @@ TEST_F(DepthAveraged, ZeroCentralCoefficientStopsWithoutAResult) {
   EXPECT_FALSE(fileExists("result"));
   EXPECT_NE(readFile("boogie").find("Error, wap(2,2) = 0.000000e+00\n"), std::string::npos);
   EXPECT_STREQ(mc_message, "Error, wap(2,2) = 0.000000e+00\n");
+  EXPECT_EQ(flowOutcome.end, FlowEnd::ZeroCentral);
 }
 
 TEST_F(DepthAveraged, ContinuityFailureStopsWithoutAResult) {
@@ -109,6 +114,7 @@ TEST_F(DepthAveraged, ContinuityFailureStopsWithoutAResult) {
   EXPECT_FALSE(fileExists("result"));
   EXPECT_NE(readFile("boogie").find("Error in continuity: Fluxes: "), std::string::npos);
   EXPECT_STREQ(mc_message, "Error in continuity  ");
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Continuity);
 }
 
 // Residuals an earlier k-epsilon run left behind neither hold back nor
@@ -145,6 +151,9 @@ TEST_F(DepthAveraged, OneTimeStepForTheSedimentDriver) {
   WaterSolve2D();
   EXPECT_EQ(Iter, 8);
   EXPECT_EQ(IterTotal2D, total + 1);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::IterationLimit);
+  EXPECT_EQ(flowOutcome.iterations, 1);
+  EXPECT_TRUE(flowOutcome.transient);
   EXPECT_FALSE(fileExists("result"));
   EXPECT_EQ(readFile("timeo"), "kept\n");
   EXPECT_EQ(countOf(readFile("boogie"), "Iter: 7, Resid: "), 1u);

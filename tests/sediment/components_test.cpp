@@ -17,6 +17,7 @@
 #include "flow3d/startup.h"
 #include "store/kread.h"
 #include "store/model.h"
+#include "tests/support/channel_case.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -51,15 +52,7 @@ class Quality : public InTempDir {
               "S 1 0.0002 0.02\n"
               "F 50 2\n" +
                   extra);
-    std::string grid;
-    char line[80];
-    for (int i = 1; i <= 7; ++i)
-      for (int j = 1; j <= 5; ++j) {
-        const double x = 5.0 * (i - 1);
-        std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, x, 1.0 * (j - 1), 0.05 - 0.0005 * x);
-        grid += line;
-      }
-    writeFile("koordina", grid);
+    writeFile("koordina", channelNodes(7, 5));
     kread();
     initial();
     MultiBlockInit();
