@@ -42,20 +42,23 @@ class Example : public InTempDir {
     }
     return section;
   }
+  // A channel example converged: the runner's line counts the iterations the
+  // result file was written at, and the face fluxes f1 of the result file,
+  // summed per cross-section, carry the 5 m3/s (5000 kg/s) of its control file.
+  static void expectConvergedChannel() {
+    EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+    const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+    EXPECT_GT(iterations, 0);
+    EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
+    const std::map<int, double> section = sectionFluxes();
+    ASSERT_EQ(section.size(), 22u);
+    for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  }
 };
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
-  EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
-  // The runner's line counts the iterations the result file was written at.
-  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
-  EXPECT_GT(iterations, 0);
-  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
-  // Face fluxes f1 of the result file, summed per cross-section i over the
-  // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
-  const std::map<int, double> section = sectionFluxes();
-  ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  expectConvergedChannel();
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -123,15 +126,9 @@ TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
 // discharge through every cross-section of the result file.
 TEST_F(Example, DepthAveragedChannelConverges) {
   ASSERT_EQ(run("depth-averaged"), 0);
-  const std::string log = readFile("boogie");
-  EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
-  EXPECT_NE(log.find(",): "), std::string::npos);  // the depth-averaged "U,V(%d,%d,)" line
-  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
-  EXPECT_GT(iterations, 0);
-  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
-  const std::map<int, double> section = sectionFluxes();
-  ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  expectConvergedChannel();
+  // The depth-averaged "U,V(%d,%d,)" line.
+  EXPECT_NE(readFile("boogie").find(",): "), std::string::npos);
 }
 
 // Letter D runs the depth-averaged driver too, with the runner's lines: a

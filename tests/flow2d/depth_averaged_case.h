@@ -5,11 +5,6 @@
 
 #include <string>
 
-#include "flow3d/initial.h"
-#include "flow3d/multiblock.h"
-#include "flow3d/smetric.h"
-#include "flow3d/startup.h"
-#include "store/kread.h"
 #include "store/model.h"
 #include "tests/support/channel_case.h"
 #include "tests/support/fixture.h"
@@ -28,11 +23,7 @@ class DepthAveragedCase : public InTempDir {
   // The channel case with F 44 1 and `extra` appended to its control file.
   void setUp(const std::string &extra) {
     writeChannelCase("F 44 1\n" + extra);
-    kread();
-    initial();
-    MultiBlockInit();
-    smetric();
-    startup();
+    setUpCase();
     gFlagFlow = 1;
   }
   static size_t countOf(const std::string &text, const std::string &what) {
