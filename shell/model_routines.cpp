@@ -1,5 +1,6 @@
 #include "shell/model_routines.h"
 
+#include "flow2d/water_solve2d.h"
 #include "flow3d/initial.h"
 #include "flow3d/water_solve.h"
 #include "sediment/components.h"
@@ -10,6 +11,7 @@
 ModelRoutines builtRoutines() {
   ModelRoutines r{};
   r.waterSolve = WaterSolve;
+  r.waterSolve2D = WaterSolve2D;
   r.sprintflow = sprintflow;
   r.readres = readres;
   r.readXCYC = ReadXCYC;
