@@ -35,10 +35,10 @@ inline constexpr platform::DialogTemplate kMainParametersDialog{4001, "Main para
                                                                 kMainParametersItems};
 
 inline constexpr DialogItem kChannelItems[] = {
-    {ItemKind::Label, 5303, "Channel length (meters)", 4, 34, 96, 10},
-    {ItemKind::Entry, 5203, " 10.0 ", 102, 34, 42, 10},
-    {ItemKind::Label, 5304, "Channel width (meters)", 4, 21, 96, 10},
-    {ItemKind::Entry, 5204, " 5.0 ", 102, 21, 42, 10},
+    {ItemKind::Label, 5303, "Channel length (meters)", 3, 34, 107, 10},
+    {ItemKind::Entry, 5203, " 10.0 ", 111, 34, 36, 10},
+    {ItemKind::Label, 5304, "Channel width (meters)", 3, 21, 107, 10},
+    {ItemKind::Entry, 5204, " 5.0 ", 111, 21, 36, 10},
     {ItemKind::DefaultButton, 3779, "OK", 50, 3, 50, 14},
 };
 inline constexpr platform::DialogTemplate kChannelDialog{2001, "Geometry input", 135, 93, 150, 50,

@@ -81,7 +81,7 @@ void DialogEntries::showCheck(int item, bool ticked) {
 void DialogEntries::showRadio(std::span<const int> buttons, int selected) {
   for (int button : buttons) {
     const bool on = button == selected;
-    if (on) dialog_.setChecked(button, true);
+    dialog_.setChecked(button, on);
     checks_[button] = on;
   }
 }
