@@ -3,6 +3,9 @@
 // time step, wall roughness, solver choices and the free-surface mode.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "platform/dialog.h"
 
 namespace resources {
@@ -10,40 +13,15 @@ namespace resources {
 using platform::DialogItem;
 using platform::ItemKind;
 
-// Left edges of the six equation columns, under the words of the heading.
-inline constexpr int kFlowColumn[7] = {0, 62, 110, 158, 206, 250, 298};
-
-inline constexpr DialogItem kWaterflowItems[] = {
+// The heading, the row labels and the items below the equation columns.
+inline constexpr DialogItem kWaterflowOther[] = {
     {ItemKind::Label, 5090,
      "Equation:     x-velocity  y-velocity  z-velocity  pressure  kin. energy   epsilon", 6, 190, 338,
      10},
     {ItemKind::Label, 5091, "Relaxation", 6, 176, 54, 10},
-    {ItemKind::Entry, 5001, "", kFlowColumn[1], 176, 40, 10},
-    {ItemKind::Entry, 5002, "", kFlowColumn[2], 176, 40, 10},
-    {ItemKind::Entry, 5003, "", kFlowColumn[3], 176, 40, 10},
-    {ItemKind::Entry, 5004, "", kFlowColumn[4], 176, 40, 10},
-    {ItemKind::Entry, 5005, "", kFlowColumn[5], 176, 40, 10},
-    {ItemKind::Entry, 5006, "", kFlowColumn[6], 176, 40, 10},
     {ItemKind::Label, 5092, "Iterations", 6, 162, 54, 10},
-    {ItemKind::Entry, 5011, "", kFlowColumn[1], 162, 40, 10},
-    {ItemKind::Entry, 5012, "", kFlowColumn[2], 162, 40, 10},
-    {ItemKind::Entry, 5013, "", kFlowColumn[3], 162, 40, 10},
-    {ItemKind::Entry, 5014, "", kFlowColumn[4], 162, 40, 10},
-    {ItemKind::Entry, 5015, "", kFlowColumn[5], 162, 40, 10},
-    {ItemKind::Entry, 5016, "", kFlowColumn[6], 162, 40, 10},
     {ItemKind::Label, 5093, "Block-corr.", 6, 148, 54, 10},
-    {ItemKind::CheckBox, 5021, "", kFlowColumn[1], 148, 20, 10},
-    {ItemKind::CheckBox, 5022, "", kFlowColumn[2], 148, 20, 10},
-    {ItemKind::CheckBox, 5023, "", kFlowColumn[3], 148, 20, 10},
-    {ItemKind::CheckBox, 5024, "", kFlowColumn[4], 148, 20, 10},
-    {ItemKind::CheckBox, 5025, "", kFlowColumn[5], 148, 20, 10},
-    {ItemKind::CheckBox, 5026, "", kFlowColumn[6], 148, 20, 10},
     {ItemKind::Label, 5094, "SOU ", 6, 134, 54, 10},
-    {ItemKind::CheckBox, 5031, "", kFlowColumn[1], 134, 20, 10},
-    {ItemKind::CheckBox, 5032, "", kFlowColumn[2], 134, 20, 10},
-    {ItemKind::CheckBox, 5033, "", kFlowColumn[3], 134, 20, 10},
-    {ItemKind::CheckBox, 5035, "", kFlowColumn[5], 134, 20, 10},
-    {ItemKind::CheckBox, 5036, "", kFlowColumn[6], 134, 20, 10},
     {ItemKind::Label, 5095, "Max. iterations", 6, 110, 94, 10},
     {ItemKind::Entry, 5100, "", 104, 110, 56, 10},
     {ItemKind::Label, 5096, "Iterations for surface", 6, 96, 94, 10},
@@ -64,6 +42,25 @@ inline constexpr DialogItem kWaterflowItems[] = {
     {ItemKind::DefaultButton, 1, "Apply", 100, 8, 60, 14},
     {ItemKind::Button, 2, "Cancel", 190, 8, 60, 14},
 };
+
+// Per equation e = 1..6 a column under its word of the heading: the
+// relaxation entry 5000 + e, the iterations entry 5010 + e, the block
+// correction box 5020 + e and, except for the pressure, the SOU box 5030 + e.
+inline constexpr auto kWaterflowItems = [] {
+  constexpr int kColumn[7] = {0, 62, 110, 158, 206, 250, 298};
+  constexpr std::size_t kOther = std::size(kWaterflowOther);
+  std::array<DialogItem, kOther + 6 * 4 - 1> items{};
+  std::size_t n = 0;
+  for (int e = 1; e <= 6; ++e) {
+    items[n++] = {ItemKind::Entry, 5000 + e, "", kColumn[e], 176, 40, 10};
+    items[n++] = {ItemKind::Entry, 5010 + e, "", kColumn[e], 162, 40, 10};
+    items[n++] = {ItemKind::CheckBox, 5020 + e, "", kColumn[e], 148, 20, 10};
+    if (e != 4) items[n++] = {ItemKind::CheckBox, 5030 + e, "", kColumn[e], 134, 20, 10};
+  }
+  for (const DialogItem &item : kWaterflowOther) items[n++] = item;
+  return items;
+}();
+
 inline constexpr platform::DialogTemplate kWaterflowDialog{
     5000, "Parameters for water flow calculaton", 45, 21, 349, 206, kWaterflowItems};
 

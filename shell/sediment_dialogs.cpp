@@ -83,41 +83,39 @@ void editSedimData(platform::WindowHost *owner) {
 }
 
 void editSedimParam(platform::WindowHost *owner) {
+  // The reals ("%lf ") and the 1/0 switches, each taken as it is.
+  const struct {
+    int item;
+    const char *name;
+    double &value;
+  } reals[] = {{6110, "van Rijn coefficient", ConcFormCoeff},
+               {6111, "van Rijn T*", ConcFormTstar},
+               {6112, "van Rijn D*", ConcFormDstar},
+               {6113, "Relative sediment density", density},
+               {6114, "Shield's coefficient", shieldscoeff},
+               {6115, "Max. bed change", MaxBedChange},
+               {6133, "Convergence criteria", conv_morph}};
+  const struct {
+    int item;
+    int &value;
+  } switches[] = {{6117, SedimentScheme}, {6118, FlagZ0Small}, {6128, BedFlags[3]},
+                  {6130, BedFlags[4]},    {5063, FlagTSC}};
+
   auto dialog = platform::loadDialog(resources::kSedimentParamDialog, owner);
   DialogEntries entries(*dialog);
   showChoice(entries, kFormulas, SedimentFormula);
-  entries.showReal(6110, "%lf ", ConcFormCoeff);
-  entries.showReal(6111, "%lf ", ConcFormTstar);
-  entries.showReal(6112, "%lf ", ConcFormDstar);
-  entries.showReal(6113, "%lf ", density);
-  entries.showReal(6114, "%lf ", shieldscoeff);
-  entries.showReal(6115, "%lf ", MaxBedChange);
+  for (const auto &r : reals) entries.showReal(r.item, "%lf ", r.value);
   entries.showInteger(6116, "%d ", iter_morph);
-  entries.showReal(6133, "%lf ", conv_morph);
-  entries.showSwitch(6117, SedimentScheme);
-  entries.showSwitch(6118, FlagZ0Small);
+  for (const auto &s : switches) entries.showSwitch(s.item, s.value);
   showChoice(entries, kInitialDistribution, BedFlags[0]);
   showChoice(entries, kRecalculation, BedFlags[1]);
-  entries.showSwitch(6128, BedFlags[3]);
-  entries.showSwitch(6130, BedFlags[4]);
-  entries.showSwitch(5063, FlagTSC);
   if (dialog->run() != kOk) return;
 
   readChoice(entries, kFormulas, SedimentFormula);
-  entries.readReal(6110, "van Rijn coefficient", ConcFormCoeff, kAnyNumber);
-  entries.readReal(6111, "van Rijn T*", ConcFormTstar, kAnyNumber);
-  entries.readReal(6112, "van Rijn D*", ConcFormDstar, kAnyNumber);
-  entries.readReal(6113, "Relative sediment density", density, kAnyNumber);
-  entries.readReal(6114, "Shield's coefficient", shieldscoeff, kAnyNumber);
-  entries.readReal(6115, "Max. bed change", MaxBedChange, kAnyNumber);
+  for (const auto &r : reals) entries.readReal(r.item, r.name, r.value, kAnyNumber);
   entries.readInteger(6116, "Iterations for concentration", iter_morph, kAnyNumber);
-  entries.readReal(6133, "Convergence criteria", conv_morph, kAnyNumber);
-  entries.readSwitch(6117, SedimentScheme);
-  entries.readSwitch(6118, FlagZ0Small);
+  for (const auto &s : switches) entries.readSwitch(s.item, s.value);
   readChoice(entries, kInitialDistribution, BedFlags[0]);
   readChoice(entries, kRecalculation, BedFlags[1]);
-  entries.readSwitch(6128, BedFlags[3]);
-  entries.readSwitch(6130, BedFlags[4]);
-  entries.readSwitch(5063, FlagTSC);
   entries.report();
 }
