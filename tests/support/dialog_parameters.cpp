@@ -25,11 +25,30 @@ const Parameter kParameters[] = {
     PARAMETER(ConcFormTstar), PARAMETER(ConcFormDstar), PARAMETER(density),
     PARAMETER(shieldscoeff), PARAMETER(MaxBedChange), PARAMETER(iter_morph),
     PARAMETER(conv_morph), PARAMETER(SedimentScheme), PARAMETER(FlagZ0Small),
-    PARAMETER(BedFlags), PARAMETER(FlagTSC), PARAMETER(Attract), PARAMETER(AttractNo),
+    PARAMETER(BedFlags), PARAMETER(FlagTSC), PARAMETER(AttractNo),
     PARAMETER(idial), PARAMETER(jdial), PARAMETER(xdial), PARAMETER(ydial), PARAMETER(zdial),
 };
 
 #undef PARAMETER
+
+template <class T>
+void append(std::string &bytes, const T &value) {
+  bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// The attraction records field by field: the padding after `type` is no
+// parameter.
+std::string attractionBytes() {
+  std::string bytes;
+  for (const AttractRecord &r : Attract) {
+    append(bytes, r.i);
+    append(bytes, r.j);
+    append(bytes, r.type);
+    append(bytes, r.amplitude);
+    append(bytes, r.decay);
+  }
+  return bytes;
+}
 
 }  // namespace
 
@@ -38,6 +57,7 @@ ParameterBytes dialogParameters() {
   for (const Parameter &p : kParameters) {
     bytes[p.name] = std::string(static_cast<const char *>(p.address), p.size);
   }
+  bytes["Attract"] = attractionBytes();
   return bytes;
 }
 
