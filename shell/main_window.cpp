@@ -1,5 +1,7 @@
 // The command table of menu 4096: each command's guard, its refusals and
 // error boxes, its status text and the thread or window it starts.
+#include "shell/main_window.h"
+
 #include <functional>
 #include <optional>
 
@@ -8,8 +10,9 @@
 #include "platform/threads.h"
 #include "resources/main_menu.h"
 #include "shell/busy_flags.h"
-#include "shell/main_window.h"
 #include "shell/model_routines.h"
+#include "shell/sediment_dialogs.h"
+#include "shell/waterflow_dialog.h"
 #include "shell/window_starts.h"
 #include "shell/worker_threads.h"
 #include "store/conc_files.h"
@@ -224,6 +227,9 @@ void mainCommand(int id) {
     case 600: transfer(writeXcycGuard(), WriteThread, " Writing xcyc file "); break;
     case 7223: porosityCommand(); break;
     case 5410: editorCommand(); break;
+    case 5409: editWaterflow(hwndMain); break;
+    case 5412: editSedimData(hwndMain); break;
+    case 5400: editSedimParam(hwndMain); break;
     case 5442: flowCommand(0); break;
     case 5445: flowCommand(1); break;
     case 109: sedimentCommand(); break;

@@ -313,6 +313,16 @@ TEST_F(MainCommands, RefusalsBeforeTheBusyFlags) {
   EXPECT_EQ(threads(), 0u);
 }
 
+TEST_F(MainCommands, TheParameterDialogsRunOwnedByTheMainWindow) {
+  for (int id : {5409, 5412, 5400}) command(id);
+  ASSERT_EQ(fake_->dialogs.shown().size(), 3u);
+  EXPECT_EQ(fake_->dialogs.shown()[0].dialog, 5000);
+  EXPECT_EQ(fake_->dialogs.shown()[1].dialog, 6000);
+  EXPECT_EQ(fake_->dialogs.shown()[2].dialog, 6100);
+  for (const platform::ShownDialog &d : fake_->dialogs.shown()) EXPECT_EQ(d.owner, hwndMain);
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
   command(5410);
   command(5410);
