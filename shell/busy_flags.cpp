@@ -69,7 +69,13 @@ void release(std::atomic<int> &flag) {
     if (h == &flag) h = nullptr;
 }
 
-void releaseAll() {
+void clearFlags() {
   const auto hold = holdFlags();
+  for (std::atomic<int> *flag :
+       {&gFlagInit, &gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead, &gFlagWriteR, &gFlagWriteX,
+        &gFlagEdit, &gFlagMap, &gFlagColorMap, &gFlagContour, &gFlagLong, &gFlagCross,
+        &gFlagVerifyProfile, &gFlagVerifyMap, &gFlagAnim, &gFlagVectorColorMap,
+        &gFlagVectorColorMap3D})
+    *flag = 0;
   heldFlags.fill(nullptr);
 }

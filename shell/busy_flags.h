@@ -50,5 +50,5 @@ bool claim(const FlagGuard &guard);
 // Clears the flag and its hold.
 void release(std::atomic<int> &flag);
 
-// No flag held (program start; tests).
-void releaseAll();
+// gFlagInit and every busy flag 0, none held (program start; tests).
+void clearFlags();

@@ -16,22 +16,12 @@ namespace {
 constexpr const char *kMainTitle = " TORVU 1.4 ";
 constexpr platform::Place kMainPlace{10, 270, 450, 60};
 
-void clearFlags() {
-  FlagStart = 0;
-  for (std::atomic<int> *flag :
-       {&gFlagInit, &gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead, &gFlagWriteR, &gFlagWriteX,
-        &gFlagEdit, &gFlagMap, &gFlagColorMap, &gFlagContour, &gFlagLong, &gFlagCross,
-        &gFlagVerifyProfile, &gFlagVerifyMap, &gFlagAnim, &gFlagVectorColorMap,
-        &gFlagVectorColorMap3D})
-    *flag = 0;
-  releaseAll();
-  FlagGridChange = 0;
-}
-
 }  // namespace
 
 int torvuMain(const std::function<void()> &eventLoop) {
+  FlagStart = 0;
   clearFlags();
+  FlagGridChange = 0;
   SetArraysZero();
   // The start-up runs before the monitor and the main window are stored, so
   // its boxes have no owner and the set-up thread's first show() goes nowhere.

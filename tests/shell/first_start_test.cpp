@@ -33,8 +33,7 @@ class FirstStart : public InTempDir {
     routines = builtRoutines();
     setupHooks = SetupHooks{};
     FlagStart = 0;
-    gFlagInit = 0;
-    releaseAll();
+    clearFlags();
     FreeArrays();
     InTempDir::TearDown();
   }

@@ -60,12 +60,12 @@ class MainCommands : public InTempDir {
     opened.clear();
     stubTrace.clear();
     verifyResult = 0;
-    clearAll();
+    clearFlags();
     gFlagInit = 1;
   }
   void TearDown() override {
     fake_->threads.runPending();
-    clearAll();
+    clearFlags();
     hwndMain = nullptr;
     fake_.reset();
     routines = builtRoutines();
@@ -74,18 +74,6 @@ class MainCommands : public InTempDir {
     NoComponents = 0;
     FreeArrays();
     InTempDir::TearDown();
-  }
-  static void clearAll() {
-    for (std::atomic<int> *f : allFlags()) *f = 0;
-    releaseAll();
-  }
-  static std::initializer_list<std::atomic<int> *> allFlags() {
-    static const std::initializer_list<std::atomic<int> *> flags = {
-        &gFlagInit, &gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead, &gFlagWriteR,
-        &gFlagWriteX, &gFlagEdit, &gFlagMap, &gFlagColorMap, &gFlagContour, &gFlagLong,
-        &gFlagCross, &gFlagVerifyProfile, &gFlagVerifyMap, &gFlagAnim, &gFlagVectorColorMap,
-        &gFlagVectorColorMap3D};
-    return flags;
   }
   void command(int id) { host_->command(id); }
   const std::vector<platform::ShownMessage> &boxes() const { return fake_->messageBoxes.shown(); }
@@ -149,7 +137,7 @@ TEST_F(MainCommands, EachStartingCommandAgainstEachBusyFlag) {
       if (state == 'o' && c.opens == nullptr) continue;
       if ((state == 'e' || state == 'o') && c.id == 5410) continue;  // a second editor: below
       SCOPED_TRACE(testing::Message() << c.id << " with state " << state);
-      clearAll();
+      clearFlags();
       gFlagInit = state == 'i' ? 0 : 1;
       if (std::atomic<int> *f = stateFlag(state, c.raised)) *f = 1;
       setStatus(mc_program, "before");

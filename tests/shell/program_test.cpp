@@ -28,8 +28,7 @@ class Program : public InTempDir {
     routines = builtRoutines();
     setupHooks = SetupHooks{};
     FlagStart = 0;
-    for (std::atomic<int> *f : {&gFlagInit, &gFlagFlow, &gFlagWriteR, &gFlagContour}) *f = 0;
-    releaseAll();
+    clearFlags();
     FreeArrays();
     InTempDir::TearDown();
   }

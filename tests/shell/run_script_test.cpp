@@ -46,10 +46,7 @@ class Script : public InTempDir {
     routines = saved_;
     conc = savedConc_;
     setupHooks = SetupHooks{};
-    for (std::atomic<int> *f : {&gFlagInit, &gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead,
-                                &gFlagWriteR, &gFlagWriteX, &gFlagContour})
-      *f = 0;
-    releaseAll();
+    clearFlags();
     FlagErrorBreak = 0;
     InTempDir::TearDown();
   }
