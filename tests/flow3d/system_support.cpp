@@ -8,9 +8,7 @@
 
 namespace {
 
-struct Cell {
-  int i, j, k;
-};
+using Cell = GridCell;
 
 bool inner(const Cell &c) {
   return c.i >= 2 && c.i <= xnumber && c.j >= 2 && c.j <= ynumber && c.k >= 2 && c.k <= znumber;
@@ -20,9 +18,9 @@ int unknown(const Cell &c) {
   return ((c.i - 2) * (ynumber - 1) + (c.j - 2)) * (znumber - 1) + (c.k - 2);
 }
 
-// The cell whose value the equation of (i, j, k) reads for neighbour offset
-// (di, dj), written from the joint table.
-Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
+}  // namespace
+
+GridCell neighbourCell(int i, int j, int k, int di, int dj, bool joints) {
   Cell plain{i + di, j + dj, k};
   if (!joints) return plain;
   const int *pi = Pi1MultiBlock[i][j];
@@ -41,7 +39,33 @@ Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
   return plain;
 }
 
-}  // namespace
+std::vector<double> solveDense(std::vector<double> m, std::vector<double> b) {
+  const int n = static_cast<int>(b.size());
+  // Gaussian elimination with partial pivoting.
+  for (int col = 0; col < n; ++col) {
+    int piv = col;
+    for (int r = col + 1; r < n; ++r)
+      if (std::fabs(m[static_cast<size_t>(r) * n + col]) >
+          std::fabs(m[static_cast<size_t>(piv) * n + col]))
+        piv = r;
+    for (int c = 0; c < n; ++c)
+      std::swap(m[static_cast<size_t>(col) * n + c], m[static_cast<size_t>(piv) * n + c]);
+    std::swap(b[col], b[piv]);
+    for (int r = col + 1; r < n; ++r) {
+      const double q = m[static_cast<size_t>(r) * n + col] / m[static_cast<size_t>(col) * n + col];
+      for (int c = col; c < n; ++c)
+        m[static_cast<size_t>(r) * n + c] -= q * m[static_cast<size_t>(col) * n + c];
+      b[r] -= q * b[col];
+    }
+  }
+  std::vector<double> x(n);
+  for (int r = n - 1; r >= 0; --r) {
+    double s = b[r];
+    for (int c = r + 1; c < n; ++c) s -= m[static_cast<size_t>(r) * n + c] * x[c];
+    x[r] = s / m[static_cast<size_t>(r) * n + r];
+  }
+  return x;
+}
 
 void randomSystem(unsigned draw, bool second, double dominance) {
   std::mt19937 rng(draw);
@@ -87,7 +111,7 @@ std::vector<double> denseSolution(bool joints, bool second) {
         m[static_cast<size_t>(row) * n + row] += wap[i][j][k];
         b[row] += source[i][j][k];
         for (const Term &t : terms) {
-          Cell c = t.dk != 0 ? Cell{i, j, k + t.dk} : neighbour(i, j, k, t.di, t.dj, joints);
+          Cell c = t.dk != 0 ? Cell{i, j, k + t.dk} : neighbourCell(i, j, k, t.di, t.dj, joints);
           const double a = t.a[i][j][k];
           if (inner(c))
             m[static_cast<size_t>(row) * n + unknown(c)] -= a;
@@ -95,30 +119,7 @@ std::vector<double> denseSolution(bool joints, bool second) {
             b[row] += a * f[c.i][c.j][c.k];
         }
       }
-  // Gaussian elimination with partial pivoting.
-  for (int col = 0; col < n; ++col) {
-    int piv = col;
-    for (int r = col + 1; r < n; ++r)
-      if (std::fabs(m[static_cast<size_t>(r) * n + col]) >
-          std::fabs(m[static_cast<size_t>(piv) * n + col]))
-        piv = r;
-    for (int c = 0; c < n; ++c)
-      std::swap(m[static_cast<size_t>(col) * n + c], m[static_cast<size_t>(piv) * n + c]);
-    std::swap(b[col], b[piv]);
-    for (int r = col + 1; r < n; ++r) {
-      const double q = m[static_cast<size_t>(r) * n + col] / m[static_cast<size_t>(col) * n + col];
-      for (int c = col; c < n; ++c)
-        m[static_cast<size_t>(r) * n + c] -= q * m[static_cast<size_t>(col) * n + c];
-      b[r] -= q * b[col];
-    }
-  }
-  std::vector<double> x(n);
-  for (int r = n - 1; r >= 0; --r) {
-    double s = b[r];
-    for (int c = r + 1; c < n; ++c) s -= m[static_cast<size_t>(r) * n + c] * x[c];
-    x[r] = s / m[static_cast<size_t>(r) * n + r];
-  }
-  return x;
+  return solveDense(std::move(m), std::move(b));
 }
 
 std::vector<double> innerValues() {
