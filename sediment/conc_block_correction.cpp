@@ -83,19 +83,13 @@ struct Walk {
   double *ikSame, *ikLow, *ikHigh;  // [i][k]
 };
 
-// znumber + 2 is at most 99.
-constexpr int kColumn = 100;
-
 void walkCells(double ***cl, const Arrays &a, const Walk &w) {
   const int nx = xnumber, ny = ynumber, nz = znumber;
   const int NJ = ny + 2, NK = nz + 2;
   const long dj = nz + 2, di = static_cast<long>(ny + 2) * (nz + 2);
-  // Per cell of the column: residual, activity, and the neighbours'
-  // coefficients counting towards the plane sums (w*: links that stay in the
-  // solved range; o*: links to cells that a correction moves).
-  double res[kColumn], on[kColumn], wB[kColumn], wT[kColumn], oB[kColumn], oT[kColumn];
-  double oE[kColumn], oW[kColumn], oS[kColumn], oN[kColumn], own[kColumn];
-  for (int i = 2; i <= nx; ++i)
+  double *KB = w.K.B, *KU = w.K.U, *KL = w.K.L, *KR = w.K.R;
+  for (int i = 2; i <= nx; ++i) {
+    double *iS = w.ikSame + i * NK, *iL = w.ikLow + i * NK, *iH = w.ikHigh + i * NK;
     for (int j = 2; j <= ny; ++j) {
       const long o = cellOffset(i, j);
       const double *v = cl[i][j], *vim = cl[i - 1][j], *vip = cl[i + 1][j], *vjm = cl[i][j - 1],
@@ -103,72 +97,66 @@ void walkCells(double ***cl, const Arrays &a, const Walk &w) {
       const double *e = a.ae + o, *ww = a.aw + o, *s = a.as + o, *n = a.an + o, *t = a.at + o,
                    *b = a.ab + o, *p = a.ap + o, *src = a.src + o;
       const int *act = a.act + o;
-      // Neighbour cells outside the solved range are never corrected.
-      const double hasE = i > 2, hasW = i < nx, hasS = j > 2, hasN = j < ny;
+      double *jS = w.jkSame + j * NK, *jL = w.jkLow + j * NK, *jH = w.jkHigh + j * NK;
+      // Plan neighbours outside the solved range are never corrected, and
+      // their links stay in every plane sum.
+      const bool hasE = i > 2, hasW = i < nx, hasS = j > 2, hasN = j < ny;
+      // Column sums over the active cells.
+      double sp = 0.0, st = 0.0, sb = 0.0, se = 0.0, sw = 0.0, sn = 0.0, ss = 0.0, sr = 0.0;
+      double sSame = 0.0, sLow = 0.0, sHigh = 0.0, ends = 0.0;
       for (int k = 3; k <= nz; ++k) {
-        const bool active = p[k] < kActiveLimit && act[k] == 1;
-        on[k] = active;
+        if (!(p[k] < kActiveLimit) || act[k] != 1) continue;
         const double r = src[k] + e[k] * vim[k] + ww[k] * vip[k] + s[k] * vjm[k] +
                          n[k] * vjp[k] + b[k] * v[k - 1] + t[k] * v[k + 1] - p[k] * v[k];
-        res[k] = active ? r : 0.0;
-        oE[k] = hasE * e[k] * act[k - di];
-        oW[k] = hasW * ww[k] * act[k + di];
-        oS[k] = hasS * s[k] * act[k - dj];
-        oN[k] = hasN * n[k] * act[k + dj];
-        oB[k] = b[k] * act[k - 1];
-        oT[k] = t[k] * act[k + 1];
-        own[k] = p[k] * act[k];
-        wB[k] = b[k];
-        wT[k] = t[k];
-      }
-      oB[3] = wB[3] = 0.0;
-      oT[nz] = wT[nz] = 0.0;
-
-      double bJ = 0.0, uJ = 0.0, lJ = 0.0, rJ = 0.0, bI = 0.0, uI = 0.0, lI = 0.0;
-      double ijS = 0.0, ijL = 0.0, ijH = 0.0;
-      double *KB = w.K.B, *KU = w.K.U, *KL = w.K.L, *KR = w.K.R;
-      for (int k = 3; k <= nz; ++k) {
-        if (on[k] == 0.0) continue;
-        const double plan = hasE * e[k] + hasW * ww[k];
-        bJ += p[k] - plan - wT[k] - wB[k];
-        uJ += n[k];
-        lJ += s[k];
-        rJ += res[k];
-        KB[k] += p[k] - hasN * n[k] - hasS * s[k] - plan;
+        // Links to neighbours that a correction moves.
+        const double oE = hasE && act[k - di] ? e[k] : 0.0;
+        const double oW = hasW && act[k + di] ? ww[k] : 0.0;
+        const double oS = hasS && act[k - dj] ? s[k] : 0.0;
+        const double oN = hasN && act[k + dj] ? n[k] : 0.0;
+        const double oB = k > 3 && act[k - 1] ? b[k] : 0.0;
+        const double oT = k < nz && act[k + 1] ? t[k] : 0.0;
+        sp += p[k];
+        st += t[k];
+        sb += b[k];
+        se += e[k];
+        sw += ww[k];
+        sn += n[k];
+        ss += s[k];
+        sr += r;
+        if (k == 3) ends += b[k];
+        if (k == nz) ends += t[k];
+        KB[k] += p[k] - (hasN ? n[k] : 0.0) - (hasS ? s[k] : 0.0) - (hasE ? e[k] : 0.0) -
+                 (hasW ? ww[k] : 0.0);
         KU[k] += t[k];
         KL[k] += b[k];
-        KR[k] += res[k];
-        bI += p[k] - hasN * n[k] - hasS * s[k] - wT[k] - wB[k];
-        uI += ww[k];
-        lI += e[k];
+        KR[k] += r;
+        const double same = oE + oW + oB + oT - p[k];
+        jS[k] += same;
+        jL[k] += oS;
+        jH[k] += oN;
+        sSame += same;
+        sLow += oS;
+        sHigh += oN;
+        iS[k] += oE + oW + oS + oN - p[k];
+        iL[k] += oB;
+        iH[k] += oT;
       }
-      double *jS = w.jkSame + j * NK, *jL = w.jkLow + j * NK, *jH = w.jkHigh + j * NK;
-      double *iS = w.ikSame + i * NK, *iL = w.ikLow + i * NK, *iH = w.ikHigh + i * NK;
-      for (int k = 3; k <= nz; ++k) {
-        if (on[k] == 0.0) continue;
-        const double sameJ = oE[k] + oW[k] + oB[k] + oT[k] - own[k];
-        jS[k] += sameJ;
-        jL[k] += oS[k];
-        jH[k] += oN[k];
-        ijS += sameJ;
-        ijL += oS[k];
-        ijH += oN[k];
-        iS[k] += oE[k] + oW[k] + oS[k] + oN[k] - own[k];
-        iL[k] += oB[k];
-        iH[k] += oT[k];
-      }
-      w.J.B[j] += bJ;
-      w.J.U[j] += uJ;
-      w.J.L[j] += lJ;
-      w.J.R[j] += rJ;
-      w.I.B[i] += bI;
-      w.I.U[i] += uI;
-      w.I.L[i] += lI;
-      w.I.R[i] += rJ;
-      w.ijSame[i * NJ + j] += ijS;
-      w.ijLow[i * NJ + j] += ijL;
-      w.ijHigh[i * NJ + j] += ijH;
+      // The links to the bed cell and above the top cell leave the solved
+      // range and stay in B.
+      const double vertical = st + sb - ends;
+      w.J.B[j] += sp - vertical - (hasE ? se : 0.0) - (hasW ? sw : 0.0);
+      w.J.U[j] += sn;
+      w.J.L[j] += ss;
+      w.J.R[j] += sr;
+      w.I.B[i] += sp - vertical - (hasN ? sn : 0.0) - (hasS ? ss : 0.0);
+      w.I.U[i] += sw;
+      w.I.L[i] += se;
+      w.I.R[i] += sr;
+      w.ijSame[i * NJ + j] += sSame;
+      w.ijLow[i * NJ + j] += sLow;
+      w.ijHigh[i * NJ + j] += sHigh;
     }
+  }
 }
 
 void singleBlock(double ***cl, int l) {

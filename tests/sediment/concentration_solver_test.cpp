@@ -245,6 +245,24 @@ TEST_F(ConcSolver, BlockCorrectionSolvesASystemThatIsOneDimensionalInI) {
   EXPECT_LT(maxDifference(solvedValues(), exact), 1e-12);
 }
 
+// The single-block correction gathers the three passes in one walk over the
+// cells; it gives what three walks give (the joint path, here without joints).
+TEST_F(ConcSolver, OneWalkCorrectionEqualsThreeWalks) {
+  allocate(7, 6, 6, false);
+  randomSystem(81, false, 1.05);
+  randomConc(82);
+  // Some cells out of the passes: blocked, or held by a huge diagonal.
+  OBlok[3][4][4] = OBlok[5][2][3] = 0;
+  ap[2][4][5][5] = 1e30;
+  blockSedim();
+  const std::vector<double> one = solvedValues();
+  randomConc(82);
+  MBNo = 1;  // joint grid whose maps (all 0 after the allocation) join nothing
+  blockSedim();
+  expectNear(solvedValues(), one);
+  EXPECT_NE(one, (randomConc(82), solvedValues()));
+}
+
 TEST_F(ConcSolver, PlanesWithoutActiveCellsGetNoCorrection) {
   allocate(6, 5, 5, false);
   randomSystem(41, false);
