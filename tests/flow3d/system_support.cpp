@@ -39,6 +39,30 @@ GridCell neighbourCell(int i, int j, int k, int di, int dj, bool joints) {
   return plain;
 }
 
+void randomSystem(unsigned draw, bool second, double dominance) {
+  std::mt19937 rng(draw);
+  std::uniform_real_distribution<double> u(0.1, 1.0);
+  for (int i = 0; i < xnumber + 2; ++i)
+    for (int j = 0; j < ynumber + 2; ++j)
+      for (int k = 0; k < znumber + 2; ++k) {
+        double sum = 0.0;
+        for (double ***a : {ae, aw, as, an, wab, wat}) sum += a[i][j][k] = u(rng);
+        if (second)
+          for (double ***a : {aee, aww, ass, ann, abb, att}) sum += a[i][j][k] = 0.5 * u(rng);
+        wap[i][j][k] = dominance * sum;
+        iAp[i][j][k] = 1.0 / wap[i][j][k];
+        source[i][j][k] = u(rng) - 0.55;
+      }
+}
+
+void randomField(unsigned draw) {
+  std::mt19937 rng(draw);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int i = 0; i < xnumber + 3; ++i)
+    for (int j = 0; j < ynumber + 3; ++j)
+      for (int k = 0; k < znumber + 3; ++k) f[i][j][k] = u(rng);
+}
+
 std::vector<double> solveDense(std::vector<double> m, std::vector<double> b) {
   const int n = static_cast<int>(b.size());
   // Gaussian elimination with partial pivoting.
@@ -65,30 +89,6 @@ std::vector<double> solveDense(std::vector<double> m, std::vector<double> b) {
     x[r] = s / m[static_cast<size_t>(r) * n + r];
   }
   return x;
-}
-
-void randomSystem(unsigned draw, bool second, double dominance) {
-  std::mt19937 rng(draw);
-  std::uniform_real_distribution<double> u(0.1, 1.0);
-  for (int i = 0; i < xnumber + 2; ++i)
-    for (int j = 0; j < ynumber + 2; ++j)
-      for (int k = 0; k < znumber + 2; ++k) {
-        double sum = 0.0;
-        for (double ***a : {ae, aw, as, an, wab, wat}) sum += a[i][j][k] = u(rng);
-        if (second)
-          for (double ***a : {aee, aww, ass, ann, abb, att}) sum += a[i][j][k] = 0.5 * u(rng);
-        wap[i][j][k] = dominance * sum;
-        iAp[i][j][k] = 1.0 / wap[i][j][k];
-        source[i][j][k] = u(rng) - 0.55;
-      }
-}
-
-void randomField(unsigned draw) {
-  std::mt19937 rng(draw);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  for (int i = 0; i < xnumber + 3; ++i)
-    for (int j = 0; j < ynumber + 3; ++j)
-      for (int k = 0; k < znumber + 3; ++k) f[i][j][k] = u(rng);
 }
 
 std::vector<double> denseSolution(bool joints, bool second) {

@@ -19,7 +19,7 @@ void randomField(unsigned draw);
 // part when `second`.
 std::vector<double> denseSolution(bool joints, bool second);
 
-// Solves the dense n x n system m x = b (m row-major) by Gaussian elimination
+// The solution x of m x = b (m row-major, n by n) by Gaussian elimination
 // with partial pivoting.
 std::vector<double> solveDense(std::vector<double> m, std::vector<double> b);
 
