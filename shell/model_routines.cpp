@@ -3,7 +3,10 @@
 #include "flow2d/water_solve2d.h"
 #include "flow3d/initial.h"
 #include "flow3d/water_solve.h"
+#include "sediment/bed_concentration.h"
 #include "sediment/components.h"
+#include "sediment/conc_coefficients.h"
+#include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/grid_output.h"
 #include "store/result_file.h"
@@ -18,6 +21,10 @@ ModelRoutines builtRoutines() {
   r.writespider = writespider;
   r.initial = initial;
   r.components = [] { Components(); };
+  r.bedslopeCorr = bedslope_corr;
+  r.coeffeSetup = coeffe_setup;
+  r.coeffeSetup2 = coeffe_setup2;
+  r.suspinit = suspinit;
   return r;
 }
 

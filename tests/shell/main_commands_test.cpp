@@ -311,6 +311,20 @@ TEST_F(MainCommands, TheParameterDialogsRunOwnedByTheMainWindow) {
   EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
+  plainStore(5, 5, 5, 1);  // the model the view shows
+  ASSERT_EQ(qzalloc(), 0);
+  windowStarts = builtWindows();
+  command(1121);
+  platform::FakeHost *view = fake_->windows.find(" TORVU OpenGL 2D ");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(gFlagVectorColorMap, 1);
+  command(1121);
+  EXPECT_EQ(boxes().back().text, kBlockedText);
+  view->closeWindow();
+  EXPECT_EQ(gFlagVectorColorMap, 0);
+}
+
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
   command(5410);
   command(5410);
