@@ -26,31 +26,39 @@ class Example : public InTempDir {
     copyExample(name, extra);
     return runBatch();
   }
+  // Face fluxes f1 of the "D" records of "result", summed per cross-section i
+  // over the inner cells of the channel examples (kg/s).
+  static std::map<int, double> sectionFluxes() {
+    std::istringstream in(readFile("result"));
+    std::string line;
+    std::map<int, double> section;
+    while (std::getline(in, line)) {
+      int i, j, k;
+      double u, v, w, ke, e, f1;
+      if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
+                      &ke, &e, &f1) != 9)
+        continue;
+      if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+    }
+    return section;
+  }
+  // A channel example converged: the runner's line counts the iterations the
+  // result file was written at, and the face fluxes f1 of the result file,
+  // summed per cross-section, carry the 5 m3/s (5000 kg/s) of its control file.
+  static void expectConvergedChannel() {
+    EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+    const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+    EXPECT_GT(iterations, 0);
+    EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
+    const std::map<int, double> section = sectionFluxes();
+    ASSERT_EQ(section.size(), 22u);
+    for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  }
 };
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
-  EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
-  // The runner's line counts the iterations the result file was written at.
-  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
-  EXPECT_GT(iterations, 0);
-  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
-  // Face fluxes f1 of the result file, summed per cross-section i over the
-  // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
-  std::istringstream in(readFile("result"));
-  std::string line;
-  std::map<int, double> section;
-  while (std::getline(in, line)) {
-    if (line.rfind("D ", 0) != 0) continue;
-    int i, j, k;
-    double u, v, w, ke, e, f1;
-    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
-                    &ke, &e, &f1) != 9)
-      continue;
-    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
-  }
-  ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
+  expectConvergedChannel();
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -113,13 +121,24 @@ TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
   EXPECT_NEAR(end[3] / end[2], std::exp(-0.375), 0.02);
 }
 
-TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
-  // The depth-averaged driver is not in this build: W is reported and
-  // skipped, never replaced by the three-dimensional computation.
-  ASSERT_EQ(run("channel", "F 44 1\n"), 0);
-  EXPECT_NE(readFile("runner.out").find("run step W of the depth-averaged model is not available"),
+// The depth-averaged example (F 44 1) runs through the depth-averaged
+// driver, and the three-dimensional field rebuilt from it carries the
+// discharge through every cross-section of the result file.
+TEST_F(Example, DepthAveragedChannelConverges) {
+  ASSERT_EQ(run("depth-averaged"), 0);
+  expectConvergedChannel();
+  // The depth-averaged "U,V(%d,%d,)" line.
+  EXPECT_NE(readFile("boogie").find(",): "), std::string::npos);
+}
+
+// Letter D runs the depth-averaged driver too, with the runner's lines: a
+// steady run stopped at its limit ends with 3.
+TEST_F(Example, DepthAveragedStepsGiveTheRunnersLines) {
+  ASSERT_EQ(run("depth-averaged", "F 2 DM\n"), 0);
+  EXPECT_NE(readFile("runner.out").find("\nconverged after "), std::string::npos);
+  ASSERT_EQ(run("depth-averaged", "K 1 5 20\n"), 3);
+  EXPECT_NE(readFile("runner.out").find("\nstopped at the iteration limit 5 without convergence"),
             std::string::npos);
-  EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
 }
 
 }  // namespace
