@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "grideditor/bed_interpolation.h"
+#include "grideditor/editor_dialogs.h"
 #include "grideditor/editor_grid_files.h"
 #include "grideditor/grid_generators.h"
 #include "platform/message_box.h"
@@ -182,6 +183,26 @@ void ClientWinProcEdit::newGridAndSetup() {
   if (start == platform::TaskStart::Blocked) blockedBox(&host());
 }
 
+// The node hit last in dialog 5200; after OK its new x, y and bed level go
+// to the node the dialog names.
+void ClientWinProcEdit::giveCoordinates() {
+  idial = iHit;
+  jdial = jHit;
+  xdial = xval[iHit][jHit];
+  ydial = yval[iHit][jHit];
+  zdial = zval[iHit][jHit][1];
+  switch (coor_set(&host())) {
+    case 1:
+      xval[idial][jdial] = xdial;
+      yval[idial][jdial] = ydial;
+      zval[idial][jdial][1] = zdial;
+      repaint();
+      break;
+    case 2: errorBox("Something wrong in the parameters in the dialog box"); break;
+    default: break;
+  }
+}
+
 void ClientWinProcEdit::toggleNoMovePointMode() {
   FlagNoMovePoint = FlagNoMovePoint == 0 ? 1 : 0;
   host().menu().checkItem(7105, FlagNoMovePoint == 1);
@@ -222,12 +243,20 @@ void ClientWinProcEdit::onCommand(int id) {
     case 7224: FlagGridChange = 1; break;
     case 7225: readModifiedGrid(); break;
     case 7226: newGridAndSetup(); break;
+    case 7104: giveCoordinates(); break;
     case 7105: toggleNoMovePointMode(); break;
     case 7106:
       if (FastNo >= 1) {
         --FastNo;
         repaint();
       }
+      break;
+    case 7107:
+    case 7108:
+    case 7109:
+    case 7110:
+      attractset(&host(), iHit, jHit, id - 7107);  // types 0 to 3
+      repaint();
       break;
     case 7111:
       if (AttractNo > 0) --AttractNo;

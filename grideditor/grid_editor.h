@@ -32,7 +32,7 @@ class ClientWinProcEdit final : public platform::WindowLogic {
   EditorView view;
   int FlagNoMovePoint = 0;  // mouse mode: 0 hit and drag, 1 NoMovePoints, 2 and 3 zoom corners
   int FlagHit = 0;          // 1 from a hit until button 1 goes up; every paint clears it
-  int iHit = 0, jHit = 0;   // the node hit last
+  int iHit = 1, jHit = 1;   // the node hit last; the first node before any hit
   int FlagMapRead = 0;      // 1 while the survey points are held
   DisplayPoints survey;
 

@@ -309,6 +309,63 @@ TEST_F(EditorWindow, ApplyGridChangesAndDeleteLastAttractionDoNotPaint) {
   FlagGridChange = 0;
 }
 
+TEST_F(EditorWindow, GiveCoordinatesShowsTheNodeHitLastAndStoresWhatTheDialogGives) {
+  platform::FakeHost &w = open();
+  // Before any hit the first node is shown.
+  w.command(7104);
+  ASSERT_EQ(fake.dialogs.shown().size(), 1u);
+  EXPECT_EQ(fake.dialogs.shown()[0].texts.at(5201), "1");
+  EXPECT_EQ(fake.dialogs.shown()[0].owner, &w);
+  w.button1Down(nodeAt(4, 3).x, nodeAt(4, 3).y);
+  w.button1Up(nodeAt(4, 3).x, nodeAt(4, 3).y);
+  const int repaints = w.repaints();
+  fake.dialogs.answer({5200, {{5203, "31.5"}, {5205, "2.25"}}, {}, 3779});
+  w.command(7104);
+  EXPECT_EQ(fake.dialogs.shown()[1].texts.at(5201), "4");
+  EXPECT_EQ(xval[4][3], 31.5);
+  EXPECT_EQ(yval[4][3], 8.0);
+  EXPECT_EQ(zval[4][3][1], 2.25);
+  EXPECT_EQ(w.repaints(), repaints + 1);
+  // Another node typed in the dialog takes the values.
+  fake.dialogs.answer({5200, {{5201, "5"}, {5204, "-1"}}, {}, 3779});
+  w.command(7104);
+  EXPECT_EQ(xval[5][3], 31.5);
+  EXPECT_EQ(yval[5][3], -1.0);
+  EXPECT_EQ(xval[4][3], 31.5);
+  // A node outside the grid is a box; Cancel changes nothing.
+  const NodeCopy before = NodeCopy::take();
+  fake.dialogs.answer({5200, {{5201, "0"}}, {}, 3779});
+  w.command(7104);
+  fake.dialogs.answer({5200, {{5203, "99"}}, {}, 3778});
+  w.command(7104);
+  EXPECT_EQ(boxes(), std::vector<std::string>{
+                         "Error message: Something wrong in the parameters in the dialog box"});
+  expectNodes(before, 0.0, [](int, int) { return true; });
+}
+
+TEST_F(EditorWindow, TheAttractionCommandsEditTheTypeAtTheNodeHitLast) {
+  platform::FakeHost &w = open();
+  click(nodeAt(6, 2).x, nodeAt(6, 2).y);
+  for (int id = 7107; id <= 7110; ++id) {
+    const int repaints = w.repaints();
+    fake.dialogs.answer({9001, {{1102, "3.5"}}, {}, 3779});
+    w.command(id);
+    EXPECT_EQ(w.repaints(), repaints + 1);
+  }
+  ASSERT_EQ(AttractNo, 4);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(Attract[n].i, 6);
+    EXPECT_EQ(Attract[n].j, 2);
+    EXPECT_EQ(Attract[n].type, n - 1);
+    EXPECT_EQ(Attract[n].amplitude, 3.5);
+  }
+  // Each type its colour.
+  const std::string paint = w.lastPaint().text();
+  EXPECT_NE(paint.find("markertype square\ncolor red\nmarker 300 73\ncolor green\nmarker 300 73\n"
+                       "color pink\nmarker 300 73\ncolor cyan\nmarker 300 73\n"),
+            std::string::npos);
+}
+
 TEST_F(EditorWindow, ThePaintDrawsEveryCellAsAClosedPolylineAndTheMarkers) {
   grid(3, 3, 4);  // x 0..20, y 0..8: s = min(20, 28.75) = 20
   movex = movey = 0.0;
