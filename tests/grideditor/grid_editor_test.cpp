@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "resources/editor_menu.h"
 #include "store/model.h"
@@ -233,28 +234,33 @@ TEST_F(EditorWindow, TwoClicksOnOneSpotKeepWaitingForTheSecondCorner) {
   EXPECT_EQ(P2im, 120);  // (120 + 121) / 2 in integers
 }
 
+struct View {
+  double xscale, yscale, movex, movey;
+};
+
+// From the control file's view, the action changes the view to `to` and paints once.
+template <class Action>
+void expectView(platform::FakeHost &w, ClientWinProcEdit &editor, Action act, const View &to) {
+  editor.view.home();
+  const int repaints = w.repaints();
+  act();
+  const EditorView &v = editor.view;
+  EXPECT_DOUBLE_EQ(v.e_xscale, to.xscale);
+  EXPECT_DOUBLE_EQ(v.e_yscale, to.yscale);
+  EXPECT_DOUBLE_EQ(v.e_movex, to.movex);
+  EXPECT_DOUBLE_EQ(v.e_movey, to.movey);
+  EXPECT_EQ(w.repaints(), repaints + 1);
+}
+
 TEST_F(EditorWindow, KeysMoveAndScaleTheViewAndEveryKeyPaints) {
   platform::FakeHost &w = open();
-  struct Case {
-    Key key;
-    double xscale, yscale, movex, movey;
-  } cases[] = {
-      {Key::Down, 1.0, 1.0, 0.25, 0.25 - 0.21}, {Key::Up, 1.0, 1.0, 0.25, 0.45},
-      {Key::Left, 1.0, 1.0, 0.25 - 0.14, 0.25}, {Key::Right, 1.0, 1.0, 0.41, 0.25},
-      {Key::PageUp, 1.2, 1.2, 0.25, 0.25},      {Key::PageDown, 0.75, 0.75, 0.25, 0.25},
-      {Key::F5, 1.0, 1.0, 0.25, 0.25},
+  const std::pair<Key, View> cases[] = {
+      {Key::Down, {1.0, 1.0, 0.25, 0.25 - 0.21}}, {Key::Up, {1.0, 1.0, 0.25, 0.45}},
+      {Key::Left, {1.0, 1.0, 0.25 - 0.14, 0.25}}, {Key::Right, {1.0, 1.0, 0.41, 0.25}},
+      {Key::PageUp, {1.2, 1.2, 0.25, 0.25}},      {Key::PageDown, {0.75, 0.75, 0.25, 0.25}},
+      {Key::F5, {1.0, 1.0, 0.25, 0.25}},
   };
-  for (const Case &c : cases) {
-    editor().view.home();
-    const int repaints = w.repaints();
-    w.key(c.key);
-    const EditorView &v = editor().view;
-    EXPECT_DOUBLE_EQ(v.e_xscale, c.xscale);
-    EXPECT_DOUBLE_EQ(v.e_yscale, c.yscale);
-    EXPECT_DOUBLE_EQ(v.e_movex, c.movex);
-    EXPECT_DOUBLE_EQ(v.e_movey, c.movey);
-    EXPECT_EQ(w.repaints(), repaints + 1);
-  }
+  for (const auto &[key, view] : cases) expectView(w, editor(), [&] { w.key(key); }, view);
   w.key(Key::PageUp);
   w.key(Key::Left);
   w.key(Key::Home);
@@ -264,27 +270,16 @@ TEST_F(EditorWindow, KeysMoveAndScaleTheViewAndEveryKeyPaints) {
 
 TEST_F(EditorWindow, MoveAndScaleCommandsChangeTheViewAndPaint) {
   platform::FakeHost &w = open();
-  struct Case {
-    int id;
-    double xscale, yscale, movex, movey;
-  } cases[] = {
-      {408, 1.0, 1.0, 0.11, 0.25},       {403, 1.0, 1.0, 0.41, 0.25},
-      {404, 1.0, 1.0, 0.25, 0.45},       {405, 1.0, 1.0, 0.25, 0.04},
-      {402, 1.2, 1.2, 0.25, 0.25},       {401, 0.8, 0.8, 0.25, 0.25},
-      {406, 1.2, 1.0, 0.25, 0.25},       {407, 0.8, 1.0, 0.25, 0.25},
-      {416, 1.0, 1.25, 0.25, 0.25},      {417, 1.0, 0.8, 0.25, 0.25},
+  const std::pair<int, View> cases[] = {
+      {408, {1.0, 1.0, 0.11, 0.25}}, {403, {1.0, 1.0, 0.41, 0.25}},
+      {404, {1.0, 1.0, 0.25, 0.45}}, {405, {1.0, 1.0, 0.25, 0.04}},
+      {402, {1.2, 1.2, 0.25, 0.25}}, {401, {0.8, 0.8, 0.25, 0.25}},
+      {406, {1.2, 1.0, 0.25, 0.25}}, {407, {0.8, 1.0, 0.25, 0.25}},
+      {416, {1.0, 1.25, 0.25, 0.25}}, {417, {1.0, 0.8, 0.25, 0.25}},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    editor().view.home();
-    const int repaints = w.repaints();
-    w.command(c.id);
-    const EditorView &v = editor().view;
-    EXPECT_DOUBLE_EQ(v.e_xscale, c.xscale);
-    EXPECT_DOUBLE_EQ(v.e_yscale, c.yscale);
-    EXPECT_DOUBLE_EQ(v.e_movex, c.movex);
-    EXPECT_DOUBLE_EQ(v.e_movey, c.movey);
-    EXPECT_EQ(w.repaints(), repaints + 1);
+  for (const auto &[id, view] : cases) {
+    SCOPED_TRACE(id);
+    expectView(w, editor(), [&] { w.command(id); }, view);
   }
   w.command(402);
   w.command(405);
