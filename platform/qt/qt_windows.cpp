@@ -30,8 +30,8 @@ void QtWindowSystem::openWindow(FrameSpec spec, WindowFactory make) {
 }
 
 void QtWindowSystem::closeAll() {
-  // Deleting a frame deletes its menus, which are top-level widgets too: take
-  // the frames first, then delete those still there.
+  // Deleting a frame deletes its menus, which are top-level widgets of their
+  // own: take the frames first, then delete those still there.
   std::vector<QPointer<FrameWindow>> frames;
   for (QWidget *widget : QApplication::topLevelWidgets()) {
     if (auto *frame = dynamic_cast<FrameWindow *>(widget)) frames.emplace_back(frame);
