@@ -148,4 +148,7 @@ void bedchange() {
   if (FlagTSC == 0) writeLoggfil();
   metric();
   smetric();
+  // The next flow iteration takes up the moved grid (openings and their
+  // velocities on the new face areas).
+  FlagGridChange = 1;
 }
