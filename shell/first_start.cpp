@@ -9,13 +9,13 @@
 #include "shell/setup_thread.h"
 #include "shell/start_dialogs.h"
 #include "shell/window_starts.h"
+#include "store/control_sizes.h"
 #include "store/control_writer.h"
 #include "store/model.h"
 #include "store/scanner.h"
 
 namespace {
 
-constexpr long kControlScanBudget = 59999;  // characters of "control" searched for G 1
 constexpr long kGeodataScanBudget = 100000;  // characters of "geodata" scanned for points
 constexpr std::size_t kThreadStack = 16384;  // bytes asked for the set-up thread
 
@@ -26,20 +26,6 @@ platform::WindowHost *const kNoOwner = nullptr;
 void firstStartBox(const char *text, const char *title) {
   platform::messageBox(kNoOwner, text, title, platform::MessageButtons::Ok,
                        platform::MessageIcon::None);
-}
-
-// The "%d %d %d %d" of the first data set G 1 into the grid sizes; at each
-// 'G' one integer is read, and the scan stops once that is a 1.
-void scanGridSizes(FILE *file) {
-  Scanner scan(file, kControlScanBudget);
-  for (int c = scan.next(); c != EOF; c = scan.next()) {
-    if (c != 'G') continue;
-    int number = 0;
-    if (!scan.readInt(number) || number != 1) continue;
-    scan.readInt(xnumber) && scan.readInt(ynumber) && scan.readInt(znumber) &&
-        scan.readInt(lnumber);
-    return;
-  }
 }
 
 // A new control file from the main-parameters dialog, accepted at last.
@@ -131,8 +117,11 @@ void installShellHooks() {
 void oneTimeStartUp() {
   if (FlagStart.exchange(1) != 0) return;
   if (FILE *control = std::fopen("control", "r")) {
-    scanGridSizes(control);
     std::fclose(control);
+    // Without a G 1 the sizes stay as they are; the set-up thread's reader judges them.
+    GridSizes sizes{xnumber, ynumber, znumber, lnumber};
+    scanGridSizes(sizes);
+    xnumber = sizes.x, ynumber = sizes.y, znumber = sizes.z, lnumber = sizes.l;
   } else {
     createControl();
   }

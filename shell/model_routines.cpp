@@ -4,8 +4,10 @@
 #include "flow3d/initial.h"
 #include "flow3d/water_solve.h"
 #include "sediment/bed_concentration.h"
+#include "sediment/bedchange.h"
 #include "sediment/components.h"
 #include "sediment/conc_coefficients.h"
+#include "sediment/morphology.h"
 #include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/grid_output.h"
@@ -25,6 +27,8 @@ ModelRoutines builtRoutines() {
   r.coeffeSetup = coeffe_setup;
   r.coeffeSetup2 = coeffe_setup2;
   r.suspinit = suspinit;
+  r.morphology = morphology;
+  r.bedchange = bedchange;
   return r;
 }
 

@@ -1,10 +1,12 @@
 #include "shell/window_starts.h"
 
 #include "graphics/vector_color_map.h"
+#include "grideditor/grid_editor.h"
 
 WindowStarts builtWindows() {
   // The grid editor and the graphics windows fill their entries here.
   WindowStarts w{};
+  w.editor = EditThread;
   w.openGl2D = VectorColorMapThread;
   return w;
 }
