@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,12 @@ TEST_F(DepthAveraged, UniformChannelConvergesWithARebuiltProfile) {
   EXPECT_FALSE(flowOutcome.transient);
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
-  EXPECT_NE(log.find("Iter: 1, Resid: "), std::string::npos);
-  const size_t cont = log.find("Cont: ");
-  ASSERT_NE(cont, std::string::npos);
-  int iD, jD;
-  double c, d, u, v;
-  EXPECT_EQ(std::sscanf(log.c_str() + cont, "Cont: %le, DefMax: %le, U,V(%d,%d,): %le %le", &c,
-                        &d, &iD, &jD, &u, &v),
-            6);
+  // Both lines whole, every number in %8.2e.
+  const std::string e = "-?[0-9]\\.[0-9]{2}e[-+][0-9]{2}";
+  EXPECT_TRUE(std::regex_search(log, std::regex("\nIter: 1, Resid:( " + e + "){6}\n")));
+  EXPECT_TRUE(std::regex_search(
+      log, std::regex("\nCont: " + e + ", DefMax: " + e + ", U,V\\([0-9]+,[0-9]+,\\): " + e +
+                      " " + e + "\nIter: 2, ")));
 
   const int i = 10, j = 5;
   // The mean velocity of the column carries the discharge: 5 m3/s over 10 m.
