@@ -116,6 +116,19 @@ TEST_F(DepthAveraged, ContinuityFailureStopsWithoutAResult) {
   EXPECT_EQ(flowOutcome.end, FlowEnd::Continuity);
 }
 
+TEST_F(DepthAveraged, DivergenceStopsWithoutAResult) {
+  setUp("K 1 300 20\nK 3 1 1 1 1 1 1\n");  // no under-relaxation at all
+  std::remove("result");
+  WaterSolve2D();
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_EQ(gFlagFlow, 0);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Diverged);
+  EXPECT_STREQ(mc_message, "Solution diverged  ");
+  EXPECT_FALSE(fileExists("result"));
+  const std::string log = readFile("boogie");
+  EXPECT_EQ(log.substr(log.size() - 18), "Solution diverged\n");
+}
+
 // Residuals an earlier k-epsilon run left behind neither hold back nor
 // stop a run that solves no k and epsilon, in either driver.
 TEST_F(DepthAveraged, StaleTurbulenceResidualsDoNotCount) {
