@@ -129,6 +129,15 @@ TEST_F(DepthAveraged, DivergenceStopsWithoutAResult) {
   EXPECT_EQ(log.substr(log.size() - 18), "Solution diverged\n");
 }
 
+// F 33 with no inner iterations solves nothing, which is no convergence.
+TEST_F(DepthAveraged, NoInnerIterationsNeverConverge) {
+  setUp("K 1 5 20\nF 33 1e-9 0\n");
+  WaterSolve2D();
+  EXPECT_EQ(flowOutcome.end, FlowEnd::IterationLimit);
+  EXPECT_EQ(Iter, 6);
+  EXPECT_EQ(readFile("boogie").find("Solution converged"), std::string::npos);
+}
+
 // Residuals an earlier k-epsilon run left behind neither hold back nor
 // stop a run that solves no k and epsilon, in either driver.
 TEST_F(DepthAveraged, StaleTurbulenceResidualsDoNotCount) {
