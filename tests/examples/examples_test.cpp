@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,30 +27,125 @@ class Example : public InTempDir {
     for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
       std::filesystem::copy_file(e.path(), e.path().filename());
     if (!extra.empty()) writeFile("control", readFile("control") + extra);
+    return runHere();
+  }
+
+  // Runs the runner on the case in this folder; its exit status.
+  int runHere() {
     const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  // The outer iteration of the runner's last "N ResMax" status line.
+  int lastIteration() {
+    std::istringstream in(readFile("runner.out"));
+    std::string line;
+    int last = -1, n;
+    char word[8];
+    while (std::getline(in, line))
+      if (std::sscanf(line.c_str(), "%d %7s", &n, word) == 2 && std::string(word) == "ResMax:") last = n;
+    return last;
+  }
 };
+
+// The D lines of a result file: u, v, w, k, e, f1 by cell.
+struct ResultField {
+  std::map<std::array<int, 3>, std::array<double, 6>> cells;
+  int xnumber = 0, ynumber = 0, znumber = 0;
+};
+
+ResultField readResult() {
+  ResultField r;
+  std::istringstream in(readFile("result"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("C ", 0) == 0)
+      std::sscanf(line.c_str(), "C %d %d %d", &r.xnumber, &r.ynumber, &r.znumber);
+    if (line.rfind("D ", 0) != 0) continue;
+    int i, j, k;
+    std::array<double, 6> v;
+    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &v[0], &v[1],
+                    &v[2], &v[3], &v[4], &v[5]) == 9)
+      r.cells[{i, j, k}] = v;
+  }
+  return r;
+}
+
+// Face fluxes f1 summed per cross-section i = 1..xnumber over the inner cells.
+std::map<int, double> sectionFluxes(const ResultField &r) {
+  std::map<int, double> section;
+  for (const auto &[cell, v] : r.cells) {
+    const auto [i, j, k] = cell;
+    if (i <= r.xnumber && j >= 2 && j <= r.ynumber && k >= 2 && k <= r.znumber) section[i] += v[5];
+  }
+  return section;
+}
+
+// The data sets that choose how the equations are solved, not what they are.
+bool isSolverSetting(const std::string &line) {
+  for (const char *set : {"K 3 ", "K 4 ", "K 5 ", "K 6 ", "K 9 ", "K 10 ", "F 59 "})
+    if (line.rfind(set, 0) == 0) return true;
+  return false;
+}
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
-  // Face fluxes f1 of the result file, summed per cross-section i over the
-  // inner cells, carry the 5 m3/s (5000 kg/s) of the control file.
-  std::istringstream in(readFile("result"));
-  std::string line;
-  std::map<int, double> section;
-  while (std::getline(in, line)) {
-    if (line.rfind("D ", 0) != 0) continue;
-    int i, j, k;
-    double u, v, w, ke, e, f1;
-    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
-                    &ke, &e, &f1) != 9)
-      continue;
-    if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+  // Face fluxes f1 of the result file, summed per cross-section, carry the
+  // 5 m3/s (5000 kg/s) of the control file.
+  const ResultField r = readResult();
+  ASSERT_EQ(r.xnumber, 21);
+  const auto section = sectionFluxes(r);
+  ASSERT_EQ(section.size(), 21u);
+  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+}
+
+TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
+  ASSERT_EQ(run("channel"), 0);
+  ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  const ResultField fast = readResult();
+  const int fastIterations = lastIteration();
+
+  // The same case with the default solver settings.
+  std::istringstream in(readFile("control"));
+  std::string line, plain;
+  int removed = 0;
+  while (std::getline(in, line))
+    if (isSolverSetting(line))
+      ++removed;
+    else
+      plain += line + "\n";
+  ASSERT_GT(removed, 0) << "the example sets no solver data set";
+  writeFile("control", plain);
+  ASSERT_EQ(runHere(), 0);
+  ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  const ResultField plainField = readResult();
+  EXPECT_LT(fastIterations, lastIteration());
+
+  // Every velocity component of every inner cell within 1e-3 of the default
+  // field's mean velocity.
+  double sum = 0.0;
+  int inner = 0;
+  auto isInner = [&](const std::array<int, 3> &c) {
+    return c[0] >= 2 && c[0] <= fast.xnumber && c[1] >= 2 && c[1] <= fast.ynumber && c[2] >= 2 &&
+           c[2] <= fast.znumber;
+  };
+  for (const auto &[cell, v] : plainField.cells)
+    if (isInner(cell)) sum += v[0], ++inner;
+  ASSERT_EQ(inner, 20 * 10 * 5);
+  const double tolerance = 1e-3 * sum / inner;
+  for (const auto &[cell, v] : plainField.cells) {
+    if (!isInner(cell)) continue;
+    const auto &w = fast.cells.at(cell);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(w[c], v[c], tolerance) << "component " << c << " of cell " << cell[0] << ' '
+                                         << cell[1] << ' ' << cell[2];
   }
-  ASSERT_EQ(section.size(), 22u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section[i], 5000.0, 5.0) << "cross-section " << i;
+  const auto fastSections = sectionFluxes(fast), plainSections = sectionFluxes(plainField);
+  for (int i = 1; i <= fast.xnumber; ++i) {
+    EXPECT_NEAR(fastSections.at(i), 5000.0, 5.0) << "cross-section " << i;
+    EXPECT_NEAR(fastSections.at(i), plainSections.at(i), 5.0) << "cross-section " << i;
+  }
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -71,6 +167,31 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+}
+
+TEST_F(Example, TransientSurfaceFallsToTheOutletLevel) {
+  ASSERT_EQ(run("transient"), 0);
+  // "koosurf" after the last step: i, j, x, y, bed and surface level of each
+  // node. Along every grid line the surface falls from the inlet to the
+  // 0.5 m outlet level of "timei" and never dips below it.
+  const double outlet = 0.5;
+  std::istringstream in(readFile("koosurf"));
+  std::map<int, std::map<int, double>> surface;  // [j][i]
+  int i, j;
+  double x, y, bed, top;
+  while (in >> i >> j >> x >> y >> bed >> top) surface[j][i] = top;
+  ASSERT_EQ(surface.size(), 7u);
+  for (const auto &[line, levels] : surface) {
+    ASSERT_EQ(levels.size(), 21u) << "grid line j = " << line;
+    EXPECT_GT(levels.begin()->second, outlet + 0.01) << "grid line j = " << line;
+    EXPECT_NEAR(levels.rbegin()->second, outlet, 0.001) << "grid line j = " << line;
+    double previous = levels.begin()->second;
+    for (const auto &[node, level] : levels) {
+      EXPECT_LE(level, previous) << "node " << node << ' ' << line;
+      EXPECT_GE(level, outlet - 1e-6) << "node " << node << ' ' << line;
+      previous = level;
+    }
+  }
 }
 
 TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
