@@ -9,18 +9,14 @@
 //   build/rel/benchmarks --benchmark_filter=Convergence/kcells:160
 // ctest does not run it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "flow3d/water_solve.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
@@ -119,38 +115,27 @@ void BM_Convergence(benchmark::State &state) {
   const int ci = large ? 200 : 100, cj = large ? 40 : 20, ck = large ? 20 : 10;
   const std::string source = std::string(TORVU_EXAMPLES) + "/channel/";
   const auto coarse = readNodes(source + "koordina");
-  const auto previous = std::filesystem::current_path();
-  char dir[] = "/tmp/torvu-bench-XXXXXX";
-  if (coarse.size() < 2 || mkdtemp(dir) == nullptr) {
+  const BenchFolder folder;
+  if (coarse.size() < 2 || !folder.made()) {
     state.SkipWithError("no example grid or no temporary folder");
     return;
   }
-  std::filesystem::current_path(dir);
   writeRefinedNodes(coarse, ci, cj);
   writeRefinedControl(source + "control", ci, cj, ck, static_cast<int>(coarse.size()) - 1, example);
 
-  double seconds = 0.0;
-  bool converged = false;
-  for (auto _ : state) {
-    FreeArrays();
-    if (InitialSetup() != 0) {
-      state.SkipWithError("set-up failed");
-      break;
-    }
-    const auto t0 = std::chrono::steady_clock::now();
-    WaterSolve();
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(seconds);
-    converged = FlagErrorBreak == 0 && Iter <= iterGlobalMax;
+  FreeArrays();
+  if (InitialSetup() != 0) {
+    state.SkipWithError("set-up failed");
+    return;
   }
+  const double seconds = timedRuns(state, [] { WaterSolve(); });
+  const bool converged = FlagErrorBreak == 0 && Iter <= iterGlobalMax;
   state.counters["cells"] = static_cast<double>(ci) * cj * ck;
   state.counters["outer_iterations"] = Iter;
   state.counters["seconds"] = seconds;
   state.counters["converged"] = converged ? 1 : 0;
 
   FreeArrays();
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_Convergence)

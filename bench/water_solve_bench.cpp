@@ -5,13 +5,10 @@
 // does not run it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
+#include "bench/bench_folder.h"
 #include "flow3d/initial.h"
 #include "flow3d/multiblock.h"
 #include "flow3d/smetric.h"
@@ -45,13 +42,11 @@ void BM_WaterSolve(benchmark::State &state) {
             ck = static_cast<int>(state.range(2));
   const int iterations = 20;
   const double cells = static_cast<double>(ci) * cj * ck;
-  const auto previous = std::filesystem::current_path();
-  char dir[] = "/tmp/torvu-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) {
+  const BenchFolder folder;
+  if (!folder.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::filesystem::current_path(dir);
   writeCase(ci, cj, ck, iterations);
 
   FreeArrays();
@@ -63,15 +58,7 @@ void BM_WaterSolve(benchmark::State &state) {
   smetric();
   startup();
 
-  double seconds = 0.0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    WaterSolve();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double s = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(s);
-    seconds += s;
-  }
+  const double seconds = timedRuns(state, [] { WaterSolve(); });
   state.counters["cells"] = cells;
   // A plain number (microseconds), not a rate, so that no unit is appended.
   state.counters["us_per_cell_iter"] =
@@ -79,8 +66,6 @@ void BM_WaterSolve(benchmark::State &state) {
   state.counters["bytes_per_cell"] = static_cast<double>(storeBytes) / cells;
 
   FreeArrays();
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_WaterSolve)

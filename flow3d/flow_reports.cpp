@@ -38,7 +38,7 @@ void setFlagPrint() {
 
 void emptyTimeo() {
   FILE *fp = std::fopen("timeo", "w");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
   std::fclose(fp);
 }
 
@@ -53,8 +53,16 @@ int timeoRecord() {
 void writeTimeoLine(bool withTemp) {
   if (TimePrintNo <= 0 || FlagTSC == 1) return;
   if (!isMultiple(Iter, PrintIterTime) || stime < TimePrint[0].time) return;
+  appendTimeoLine(withTemp ? TimeoItems::flowWithTemp : TimeoItems::flow);
+}
+
+void appendTimeoLine(TimeoItems items) {
+  const bool withTemp = items == TimeoItems::flowWithTemp;
+  const bool onlyQ = items == TimeoItems::components;
+  // Components comp holds (the q items of the flow's lines write nothing).
+  const int components = onlyQ ? componentsInUse() : 0;
   FILE *fp = std::fopen("timeo", "a");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
   const TimePrintRecord &rec = TimePrint[timeoRecord()];
   std::fprintf(fp, "%10.4e ", stime);
   const int count = rec.count < 25 ? rec.count : 25;
@@ -64,8 +72,10 @@ void writeTimeoLine(bool withTemp) {
     // exist) are skipped like unknown letters.
     const bool cell = i >= 0 && j >= 0 && k >= 0 && i < xnumber + 2 && j < ynumber + 2 &&
                       k < znumber + 2;
+    const char letter = rec.letter[m];
+    if (onlyQ != (letter == 'q')) continue;
     double value;
-    switch (rec.letter[m]) {
+    switch (letter) {
       case 'p': if (!cell || !Pres) continue; value = Pres[i][j][k]; break;
       case 'u': if (!cell || !xvel) continue; value = xvel[i][j][k]; break;
       case 'v': if (!cell || !yvel) continue; value = yvel[i][j][k]; break;
@@ -79,6 +89,10 @@ void writeTimeoLine(bool withTemp) {
         value = conc[rec.size[m]][i][j][k];
         break;
       case 't': if (!withTemp || !cell || !temp) continue; value = temp[i][j][k]; break;
+      case 'q':
+        if (!cell || rec.size[m] < 0 || rec.size[m] >= components) continue;
+        value = comp[rec.size[m]][i][j][k];
+        break;
       default: continue;
     }
     std::fprintf(fp, "%10.6e ", value);
@@ -142,7 +156,7 @@ void writeSpecificEnergy() {
 
 void writeForceLog() {
   FILE *fp = std::fopen("forcelog", Iter == 1 ? "w" : "a");
-  if (fp == nullptr) std::exit(kExitFile);
+  if (fp == nullptr) fatalUnlogged("cannot open file 'forcelog'", kExitFile);
   const int X = xnumber + 2, Y = ynumber + 2;
   for (int n = 1; n <= OutBlockNo && n < 50; ++n) {
     const OutBlockRecord &b = OutBlock[n];

@@ -14,6 +14,15 @@ void emptyTimeo();
 // known to the calling driver. Shared by the flow, sediment and quality drivers.
 void writeTimeoLine(bool withTemp);
 
+// The items a "timeo" line holds: the flow's letters (t only where the driver
+// knows the temperature), or only the water-quality letter q.
+enum class TimeoItems { flow, flowWithTemp, components };
+
+// Appends one "timeo" line now, without the rhythm tests: "%10.4e " stime, then
+// "%10.6e " per item of record timeoRecord() that `items` holds, then "\n".
+// Exit -3 when "timeo" cannot be opened.
+void appendTimeoLine(TimeoItems items);
+
 // The record of TimePrint whose items a "timeo" line holds at the current
 // stime: the first whose time is at or below stime, else the last.
 int timeoRecord();

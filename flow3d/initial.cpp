@@ -143,9 +143,8 @@ void waterSurfacePass(double hmin) {
     if (delta < kMinDistance) {
       std::fputs(" Error in initiating velocities\n", log);
       setStatus(mc_message, " Errror in initating velocities");
-      std::fclose(log);
       show();
-      std::exit(kExitFile);
+      fatal(log, kExitFile);
     }
     grade[c] = 0.0;
     // Critical areas (Q^2 B / g)^(1/3) of the two sections.
@@ -262,9 +261,8 @@ void logLawSection(FILE *log, int i) {
       setStatus(mc_message, " Error in geometry, island");
       std::fputs(" Error in geometry, island\n", log);
       std::fprintf(log, " i=%d, j=%d, depth=%-4.2f\n", i, j, h);
-      std::fclose(log);
       show();
-      std::exit(kExitFile);
+      fatal(log, kExitFile);
     }
     for (int k = 2; k <= z; ++k) {
       double above = 0.0;  // height of the cell centre above the bed nodes, m

@@ -33,6 +33,10 @@ class LazyLog {
     ::fatal(file, code);
   }
 
+  // Opens the log at once, as a routine that appends to it does on entry;
+  // false (and the status line says so) when it cannot be opened.
+  bool openNow() { return open(); }
+
   void close() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;

@@ -46,9 +46,10 @@ inline double oneCellDiff(double lo, double mid, double hi, int wall, bool first
 
 // The i difference on grids with joints: also backward on the cross-section
 // before a joint; on a joint cross-section, (n, s) = the main-block cell
-// across the joint (n = 0: none) stands in for i-1.
-inline double jointDiffI(double ***p, int i, int j, int k, int n, int s) {
-  const int w = WallI[i][j][k];
+// across the joint (n = 0: none) stands in for i-1. The wall flags are read
+// at level kw (the field's own level k when kw is below 0).
+inline double jointDiffI(double ***p, int i, int j, int k, int n, int s, int kw = -1) {
+  const int w = WallI[i][j][kw < 0 ? k : kw];
   if (w == 1 || i == 2) return p[i + 1][j][k] - p[i][j][k];
   if (w == -1 || i == xnumber || ISkjotMB[i] == 1) return p[i][j][k] - p[i - 1][j][k];
   if (n != 0 && (s == 2 || s == ynumber)) return 0.5 * (p[i + 1][j][k] - p[n][s][k]);
@@ -56,9 +57,10 @@ inline double jointDiffI(double ***p, int i, int j, int k, int n, int s) {
 }
 
 // The j difference on grids with joints: at a bank row, (c, q) = the joint
-// cell attached there (c = 0: none) stands in for the neighbour beyond the bank.
-inline double jointDiffJ(double ***p, int i, int j, int k, int c, int q) {
-  const int w = WallJ[i][j][k];
+// cell attached there (c = 0: none) stands in for the neighbour beyond the bank;
+// wall flags as in jointDiffI.
+inline double jointDiffJ(double ***p, int i, int j, int k, int c, int q, int kw = -1) {
+  const int w = WallJ[i][j][kw < 0 ? k : kw];
   if (w == 1) return p[i][j + 1][k] - p[i][j][k];
   if (w == -1) return p[i][j][k] - p[i][j - 1][k];
   if (j == 2 && c != 0) return 0.5 * (p[i][j + 1][k] - p[c][q][k]);

@@ -85,7 +85,7 @@ bool wallEquation() {
 }  // namespace
 
 void wallall() {
-  if (!wallEquation()) std::exit(kExitInternal);
+  if (!wallEquation()) fatalUnlogged("wallall: no wall law for this equation", kExitInternal);
   const WallConstants wc = wallConstants();
   for (int i = 2; i <= xnumber; ++i) {
     for (int j = 2; j <= ynumber; ++j) {

@@ -276,10 +276,15 @@ void WaterSolve() {
   const int first = FlagTSC == 1 ? Iter : 1;
   if (TimeStep > 1e-8 && FlagTSC != 1) stime = 0.0;
 
-  auto leave = [pcorr](bool error) {
+  // ResMax of the last inner iteration and its equation, for the outcome.
+  double lastResMax = 0.0;
+  int lastResEq = 0;
+  auto leave = [&](FlowEnd end, int iterations) {
     f = pcorr;
-    if (error) FlagErrorBreak = 1;
+    if (end == FlowEnd::Diverged || end == FlowEnd::Continuity || end == FlowEnd::ZeroCentral)
+      FlagErrorBreak = 1;
     gFlagFlow = 0;
+    setFlowOutcome(end, TimeStep > 1e-8, iterations, iterGlobalMax, lastResMax, lastResEq);
   };
 
   for (Iter = first; Iter <= iterGlobalMax; ++Iter) {
@@ -324,7 +329,7 @@ void WaterSolve() {
         coeffe_flow();
       for (Equation = 1; Equation <= 3; ++Equation) {
         if (!momentumEquation()) {
-          leave(true);
+          leave(FlowEnd::ZeroCentral, Iter - first + 1);
           return;
         }
       }
@@ -350,15 +355,19 @@ void WaterSolve() {
           resMax = MaxResidual[e];
           resEq = e;
         }
+      lastResMax = resMax;
+      lastResEq = resEq;
 
       switch (reportAndTest(inner, resMax, resEq, cont, defMax, cell)) {
         case Stop::Converged:
-          leave(false);
+          leave(FlowEnd::Converged, Iter - first + 1);
           sprintflow();
           return;
         case Stop::Diverged:
+          leave(FlowEnd::Diverged, Iter - first + 1);
+          return;
         case Stop::Continuity:
-          leave(true);
+          leave(FlowEnd::Continuity, Iter - first + 1);
           return;
         case Stop::None:
           break;
@@ -378,5 +387,5 @@ void WaterSolve() {
   }
 
   if (FlagTSC != 1) sprintflow();
-  leave(false);
+  leave(FlowEnd::IterationLimit, Iter - first);
 }

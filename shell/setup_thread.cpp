@@ -5,6 +5,7 @@
 #include "flow3d/smetric.h"
 #include "flow3d/startup.h"
 #include "flow3d/water_solve.h"
+#include "sediment/components.h"
 #include "store/grid_input.h"
 #include "store/kread.h"
 #include "store/model.h"
@@ -26,6 +27,7 @@ void flagged(std::atomic<int> &flag, Step step) {
 }
 
 void flowStep(char letter) {
+  flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
   if (letter == 'D' || Flag2Dim != 0) {
     notAvailable(letter);  // the depth-averaged driver is not part of this build
     return;
@@ -45,6 +47,9 @@ bool runStep(char letter, int pass) {
     case 'M':
       flagged(gFlagWriteR, [] { sprintflow(); });
       break;
+    case 'Q':
+      flagged(gFlagComp, [] { Components(); });
+      break;
     case 'R':
       if (pass <= 2) flagged(gFlagRead, [] { readres(); });
       break;
@@ -56,7 +61,6 @@ bool runStep(char letter, int pass) {
       break;
     case 'B':
     case 'I':
-    case 'Q':
     case 'S':
       notAvailable(letter);
       break;

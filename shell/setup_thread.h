@@ -12,7 +12,8 @@ struct SetupHooks {
   // Called before a step runs (the shell waits here while a user-started
   // activity holds a conflicting busy flag).
   void (*beforeStep)(char letter) = nullptr;
-  // Called after a step ran.
+  // Called after a step ran. After D and W, flowOutcome (store/flow_outcome.h)
+  // says how the flow driver ended, or NotRun when the step was skipped.
   void (*afterStep)(char letter) = nullptr;
   // Opens the contour-map window (queued to the window thread).
   void (*openContour)() = nullptr;

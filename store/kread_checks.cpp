@@ -122,6 +122,7 @@ void readBedSample(Scanner &scan, FILE *log) {
   Values v(scan);
   v(sample)(i1)(i2)(j1)(j2);
   if (v.count() < 5) return;
+  ++dataSetsRead;
   if (sample == 0) {
     i1 = 2;
     i2 = xnumber;
@@ -140,6 +141,7 @@ void readBedSample(Scanner &scan, FILE *log) {
 
 // W 5: Manning-Strickler numbers of single cross-sections.
 void readManningNumbers(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   int count = 0;
   Values v(scan);
   v(count);

@@ -50,8 +50,8 @@ bool knownFormula(char c) {
 
 bool notSwitch(int v) { return v != 0 && v != 1; }
 
-// F 1 to F 30.
-void readFirstHalf(int n, Scanner &scan, Values &v, FILE *log) {
+// F 1 to F 30; false for a number no data set has.
+bool readFirstHalf(int n, Scanner &scan, Values &v, FILE *log) {
   auto test = [&](bool refused) {
     if (refused) refuse(log, "Error for F %d in control", n);
   };
@@ -118,12 +118,13 @@ void readFirstHalf(int n, Scanner &scan, Values &v, FILE *log) {
         test(outside(BedFlags[m], 0, 6));
       }
       break;
-    default: break;
+    default: return false;  // F 29 and numbers below 1
   }
+  return true;
 }
 
-// F 31 to F 60.
-void readSecondHalf(int n, Values &v, FILE *log) {
+// F 31 to F 60; false for a number no data set has.
+bool readSecondHalf(int n, Values &v, FILE *log) {
   auto test = [&](bool refused) {
     if (refused) refuse(log, "Error for F %d in control", n);
   };
@@ -193,8 +194,9 @@ void readSecondHalf(int n, Values &v, FILE *log) {
       v(TSCbedrouse)(TSCbedforms);
       test(notSwitch(TSCbedrouse) || notSwitch(TSCbedforms));
       break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -203,11 +205,8 @@ void readF(Scanner &scan, FILE *log) {
   int n = -1;
   if (!scan.readInt(n)) return;  // a letter F without a number is free text
   Values v(scan);
-  if (n <= 30) {
-    readFirstHalf(n, scan, v, log);
-  } else {
-    readSecondHalf(n, v, log);
-  }
+  const bool known = n <= 30 ? readFirstHalf(n, scan, v, log) : readSecondHalf(n, v, log);
+  if (known) ++dataSetsRead;
 }
 
 }  // namespace kreadsets

@@ -245,8 +245,9 @@ void readG(Scanner &scan, FILE *log) {
     case 17: readHeldBox(v, log, false); break;
     case 18: readHeldBox(v, log, true); break;
     case 19: readViewSurface(v, log); break;
-    default: break;
+    default: return;  // no G data set has this number
   }
+  ++dataSetsRead;
 }
 
 }  // namespace kreadsets

@@ -143,6 +143,7 @@ void readAttraction(Values &v, FILE *log) {
 // Printable characters into Title[0..27]; the character that ends the title
 // (or a 29th one) is consumed and leaves a blank in its place.
 void readT(Scanner &scan) {
+  ++dataSetsRead;
   for (int m = 0; m <= kTitleLength; ++m) {
     const int c = scan.text();
     if (m == kTitleLength || !printable(c)) {
@@ -156,6 +157,7 @@ void readT(Scanner &scan) {
 void readH(Scanner &scan, FILE *log) {
   int n = -1;
   if (!scan.readInt(n) || n >= kLegends) return;
+  ++dataSetsRead;
   if (n < 0) refuse(log, "Input error for H %d in control\n", n);
   BioLegend &b = Bio[n];
   Values v(scan);
@@ -171,6 +173,7 @@ void readH(Scanner &scan, FILE *log) {
 }
 
 void readL(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   Values v(scan);
   v(contourNo);
   if (outside(contourNo, 1, kContourLevels)) refuse(log, "Input error for L in control\n");
@@ -178,6 +181,7 @@ void readL(Scanner &scan, FILE *log) {
 }
 
 void readQ(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   int type = -1, component = -1;
   Values v(scan);
   v(type)(component);
@@ -204,8 +208,9 @@ void readP(Scanner &scan, FILE *log) {
       break;
     case 4: scan.readChar(graph); break;
     case 7: scan.readChar(VerHorPar); break;
-    default: break;
+    default: return;  // no P data set has this number
   }
+  ++dataSetsRead;
 }
 
 void readW(Scanner &scan, FILE *log) {
@@ -217,13 +222,16 @@ void readW(Scanner &scan, FILE *log) {
     case 2: readInitList(v, log); break;
     case 3: readJoints(v, log); break;
     case 4: readWall(v, log); break;
+    case 5: return;  // read by the second pass
     case 6: readFixedNode(v, log); break;
     case 7: readAttraction(v, log); break;
-    default: break;
+    default: return;  // no W data set has this number
   }
+  ++dataSetsRead;
 }
 
 void readS(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   int l = -1;
   Values v(scan);
   v(l);
@@ -233,6 +241,7 @@ void readS(Scanner &scan, FILE *log) {
 }
 
 void readI(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   int l = -1;
   Values v(scan);
   v(l);
@@ -242,6 +251,7 @@ void readI(Scanner &scan, FILE *log) {
 
 // A bed fraction is checked before it is stored.
 void readN(Scanner &scan, FILE *log) {
+  ++dataSetsRead;
   int sample = -1, l = -1;
   Values v(scan);
   v(sample)(l);
@@ -283,8 +293,9 @@ void readK(Scanner &scan, FILE *log) {
     case 8: scan.readChar(conti); break;
     case 9: scan.readChar(simple); break;
     case 10: scan.readChar(lcray); break;
-    default: break;
+    default: return;  // no K data set has this number
   }
+  ++dataSetsRead;
 }
 
 }  // namespace kreadsets

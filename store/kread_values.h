@@ -50,6 +50,12 @@ template <class... A>
   fatal(log, kExitInput);
 }
 
+// Data sets handed to their reader by the readings since program start: a
+// key letter, with a number where it takes one, that names a data set (F 29,
+// F 61 or G 20 do not). The test that the control-file reference lists every
+// data set the reader takes counts with it.
+inline long dataSetsRead;
+
 // Grid sizes that a G 1 must repeat, and whether they are fixed: by the
 // store's arrays (made with the sizes at the start of the reading and never
 // resized) or by an earlier G 1 of the same reading.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr const char *kLogName = "boogie";
 
@@ -23,8 +24,23 @@ enum ExitCode : int {
 // Opens the log for appending; null when it cannot be opened.
 inline FILE *openLog() { return std::fopen(kLogName, "a"); }
 
+// The last line of the log that holds more than white space, without its
+// line end; empty when there is none.
+std::string lastLogLine();
+
+// Every fatal end of the process goes through the three routines below. Just
+// before the process ends they pass the model's last message and the exit
+// code to `fatalReport` when one is installed (the headless runner prints
+// them on standard error). The message is the last line of the log when the
+// routine wrote to it, else the status text of mc_message.
+inline void (*fatalReport)(const char *message, int code) = nullptr;
+
 // Ends the process after closing the log (if open).
 [[noreturn]] void fatal(FILE *log, int code);
 
 // Puts the routine's "cannot open" text into mc_message and ends the process.
 [[noreturn]] void fatalNoLog(const char *message, int code);
+
+// Ends the process without a message in the log or the status lines, for the
+// routines that write none; `what` goes to the fatal report only.
+[[noreturn]] void fatalUnlogged(const char *what, int code);

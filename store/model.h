@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/arrays.h"
+#include "store/flow_outcome.h"
 #include "store/log.h"
 #include "store/parameters.h"
 #include "store/qzalloc.h"

@@ -95,7 +95,9 @@ std::vector<Entry> arrayTable() {
       row(&xvel_old, W::Transient, X, Y, Z), row(&yvel_old, W::Transient, X, Y, Z),
       row(&zvel_old, W::Transient, X, Y, Z), row(&kinen_old, W::Transient, X, Y, Z),
       row(&epsilon_old, W::Transient, X, Y, Z),
-      row(&temp, W::Temp, X, Y, Z), row(&comp, W::Components, C, X, Y, Z),
+      // comp has the transported fields' shape: the solvers read two cells
+      // beyond the last inner one (i + 2, j + 2, k + 2) of the field they solve.
+      row(&temp, W::Temp, X, Y, Z), row(&comp, W::Components, C, X + 1, Y + 1, Z + 1),
       row(&temp_old, W::TempTransient, X, Y, Z),
       row(&comp_old, W::ComponentsTransient, C, X, Y, Z),
       row(&conc, W::Always, L2, X + 1, Y + 1, Z + 1), row(&conc_old, W::TSC, L2, X + 1, Y + 1, Z + 1),
@@ -153,6 +155,7 @@ void freeChain(void *p, int levels) {
 // sizes. Only these blocks are ever freed: `f` may point at another field.
 struct Made {
   void *block = nullptr;
+  const void *global = nullptr;  // the pointer global the block was made for
   int ext[4] = {0, 0, 0, 0};
 };
 std::vector<Made> made;
@@ -212,6 +215,7 @@ bool allocate(const Entry &e, Made &m, long &bytes) {
   }
   setPtr(e, inner);
   m.block = inner;
+  m.global = e.global;
   std::copy(e.ext, e.ext + 4, m.ext);
   return true;
 }
@@ -287,3 +291,15 @@ void FreeArrays() {
       setPtr(e, nullptr);
   }
 }
+
+int allocatedExtent(const void *global) {
+  for (const Made &m : made) {
+    if (m.global != global || m.block == nullptr) continue;
+    void *now;
+    std::memcpy(&now, global, sizeof now);
+    return now == m.block ? m.ext[0] : 0;
+  }
+  return 0;
+}
+
+int componentsInUse() { return std::min(NoComponents, allocatedExtent(&comp)); }

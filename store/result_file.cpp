@@ -118,10 +118,6 @@ void writeResultFile() {
 
 // --- reading ---------------------------------------------------------------
 
-// The scan goes on over printable characters and line ends; a carriage return
-// counts as part of a line end, so files with CR LF lines are read whole.
-bool continuesScan(int c) { return (c >= 0x20 && c < 0x7f) || c == '\n' || c == '\r'; }
-
 bool inCellRange(int i, int j, int k) {
   return i >= 1 && i <= xnumber + 1 && j >= 1 && j <= ynumber + 1 && k >= 1 && k <= znumber + 1;
 }
@@ -217,7 +213,7 @@ void readres() {
       case 'S': readShearRecord(s); break;
       default: break;
     }
-    if (!continuesScan(c)) break;
+    if (!continuesTextScan(c)) break;
   }
   std::fclose(fp);
 

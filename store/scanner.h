@@ -11,6 +11,14 @@
 #include <cstdio>
 #include <string>
 
+// The rule of the readers that stop at the first character that is neither
+// printable nor a line end ("result", the survey points the grid editor
+// shows): a carriage return counts as part of a line end (white space), so a
+// file with CR LF lines is read whole.
+inline bool continuesTextScan(int c) {
+  return (c >= 0x20 && c < 0x7f) || c == '\n' || c == '\r';
+}
+
 class Scanner {
  public:
   // budget: characters next() may read; negative means no limit.

@@ -19,6 +19,10 @@ inline std::atomic<int> gFlagMap, gFlagColorMap, gFlagContour, gFlagLong, gFlagC
     gFlagVerifyProfile, gFlagVerifyMap, gFlagAnim, gFlagVectorColorMap,
     gFlagVectorColorMap3D;
 
+// 1 once the main window's one-time start-up has begun (it runs once); atomic
+// like the busy flags, since the start-up's threads may look at it.
+inline std::atomic<int> FlagStart;
+
 // Results monitor: its handle is null until the shell has created the dialog;
 // the shell also installs the function that sets the text of one item.
 inline void *hwndMess;

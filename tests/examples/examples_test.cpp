@@ -1,7 +1,6 @@
 // End to end: the example cases run by the headless runner in a copy of
 // their folder, checked on the files a user reads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/batch_run.h"
 #include "tests/support/fixture.h"
 
 #if defined(TORVU_BATCH) && defined(TORVU_EXAMPLES)
@@ -24,27 +24,8 @@ class Example : public InTempDir {
   // Copies examples/<name> here, appends extra to its "control" and runs the
   // runner; its exit status.
   int run(const std::string &name, const std::string &extra = "") {
-    for (const auto &e : std::filesystem::directory_iterator(std::string(TORVU_EXAMPLES) + "/" + name))
-      std::filesystem::copy_file(e.path(), e.path().filename());
-    if (!extra.empty()) writeFile("control", readFile("control") + extra);
-    return runHere();
-  }
-
-  // Runs the runner on the case in this folder; its exit status.
-  int runHere() {
-    const int status = std::system((std::string(TORVU_BATCH) + " > runner.out").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  // The outer iteration of the runner's last "N ResMax" status line.
-  int lastIteration() {
-    std::istringstream in(readFile("runner.out"));
-    std::string line;
-    int last = -1, n;
-    char word[8];
-    while (std::getline(in, line))
-      if (std::sscanf(line.c_str(), "%d %7s", &n, word) == 2 && std::string(word) == "ResMax:") last = n;
-    return last;
+    copyExample(name, extra);
+    return runBatch();
   }
 };
 
@@ -91,6 +72,10 @@ bool isSolverSetting(const std::string &line) {
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  // The runner's line counts the iterations the result file was written at.
+  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+  EXPECT_GT(iterations, 0);
+  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
   // Face fluxes f1 of the result file, summed per cross-section, carry the
   // 5 m3/s (5000 kg/s) of the control file.
   const ResultField r = readResult();
@@ -104,7 +89,7 @@ TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
   ASSERT_EQ(run("channel"), 0);
   ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
   const ResultField fast = readResult();
-  const int fastIterations = lastIteration();
+  const int fastIterations = integerAfter(readFile("runner.out"), "\nconverged after ");
 
   // The same case with the default solver settings.
   std::istringstream in(readFile("control"));
@@ -117,10 +102,11 @@ TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
       plain += line + "\n";
   ASSERT_GT(removed, 0) << "the example sets no solver data set";
   writeFile("control", plain);
-  ASSERT_EQ(runHere(), 0);
+  ASSERT_EQ(runBatch(), 0);
   ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
   const ResultField plainField = readResult();
-  EXPECT_LT(fastIterations, lastIteration());
+  EXPECT_GT(fastIterations, 0);
+  EXPECT_LT(fastIterations, integerAfter(readFile("runner.out"), "\nconverged after "));
 
   // Every velocity component of every inner cell within 1e-3 of the default
   // field's mean velocity.
@@ -167,6 +153,45 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   for (size_t n = 1; n < times.size(); ++n) EXPECT_DOUBLE_EQ(times[n] - times[n - 1], 0.5);
   EXPECT_DOUBLE_EQ(times.back(), 59.5);
   EXPECT_EQ(readFile("boogie").find("Solution diverged"), std::string::npos);
+  // The run goes to its last time step, the limit of K 1.
+  const int steps = integerAfter(readFile("runner.out"), "\nran ");
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
+  EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
+              std::string::npos);
+}
+
+TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
+  ASSERT_EQ(run("water-quality"), 0);
+  EXPECT_EQ(readFile("runner.out").find("run step Q"), std::string::npos);
+  EXPECT_NE(readFile("boogie").find("Started components\n"), std::string::npos);
+  // Component 0 enters at concentration 1 and decays at 0.01 1/s; "timeo"
+  // holds its value at 13.5 m, 28.5 m and 43.5 m every 10 s from 10 s on.
+  std::istringstream in(readFile("timeo"));
+  std::string line;
+  std::vector<std::vector<double>> rows;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    double t, a, b, c;
+    ASSERT_TRUE(row >> t >> a >> b >> c) << line;
+    EXPECT_FALSE(row >> t) << "more than three values: " << line;
+    rows.push_back({t, a, b, c});
+  }
+  ASSERT_EQ(rows.size(), 20u);
+  for (size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_DOUBLE_EQ(rows[n][0], 10.0 * (n + 1));
+    EXPECT_GT(rows[n][1], rows[n][2]);  // lower downstream
+    EXPECT_GT(rows[n][2], rows[n][3]);
+    if (n > 0) {
+      for (int p = 1; p <= 3; ++p) EXPECT_GE(rows[n][p], rows[n - 1][p]);  // the front arrives
+    }
+  }
+  // At 200 s the profile is nearly steady; over each 15 m (37.5 s at the mean
+  // velocity of 0.4 m/s) the concentration falls by exp(-0.375).
+  const std::vector<double> &end = rows.back();
+  for (int p = 1; p <= 3; ++p) EXPECT_NEAR(end[p], rows[rows.size() - 2][p], 0.01 * end[p]);
+  EXPECT_NEAR(end[2] / end[1], std::exp(-0.375), 0.02);
+  EXPECT_NEAR(end[3] / end[2], std::exp(-0.375), 0.02);
 }
 
 TEST_F(Example, TransientSurfaceFallsToTheOutletLevel) {

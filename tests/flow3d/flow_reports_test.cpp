@@ -98,6 +98,33 @@ TEST_F(FlowReports, TimeoRowsKeepTheirColumns) {
   EXPECT_EQ(timeoRecord(), 1);  // none at or below: the last
 }
 
+// One record read by two drivers: the flow's rows skip the component items,
+// the water-quality rows hold only them (components comp does not hold skipped).
+TEST_F(FlowReports, TimeoItemsByDriver) {
+  FreeArrays();
+  NoComponents = 2;
+  ASSERT_EQ(qzalloc(), 0);
+  NoComponents = 3;  // raised after the allocation: comp still holds two
+  TimePrintNo = 1;
+  TimePrint[0] = {};
+  TimePrint[0].time = 0.0;
+  item(TimePrint[0], 'q', 2, 2, 2, 1);
+  item(TimePrint[0], 'u', 2, 2, 2);
+  item(TimePrint[0], 'q', 3, 2, 3, 0);
+  item(TimePrint[0], 'q', 3, 2, 3, 2);
+  item(TimePrint[0], 'q', 99, 2, 3, 0);
+  comp[1][2][2][2] = 0.25;
+  comp[0][3][2][3] = 4.0;
+  xvel[2][2][2] = 0.5;
+  stime = 1.0;
+  Iter = 1;
+  emptyTimeo();
+  writeTimeoLine(true);
+  appendTimeoLine(TimeoItems::components);
+  EXPECT_EQ(readFile("timeo"), "1.0000e+00 5.000000e-01 \n1.0000e+00 2.500000e-01 4.000000e+00 \n");
+  NoComponents = 0;
+}
+
 TEST_F(FlowReports, ForceLogOfABoxInStillWater) {
   // Hydrostatic pressure equal on both sides of a box: no net force.
   for (int i = 0; i < xnumber + 2; ++i)

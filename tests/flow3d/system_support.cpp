@@ -67,6 +67,34 @@ void randomField(unsigned draw) {
       for (int k = 0; k < znumber + 3; ++k) f[i][j][k] = u(rng);
 }
 
+std::vector<double> solveDense(std::vector<double> m, std::vector<double> b) {
+  const int n = static_cast<int>(b.size());
+  // Gaussian elimination with partial pivoting.
+  for (int col = 0; col < n; ++col) {
+    int piv = col;
+    for (int r = col + 1; r < n; ++r)
+      if (std::fabs(m[static_cast<size_t>(r) * n + col]) >
+          std::fabs(m[static_cast<size_t>(piv) * n + col]))
+        piv = r;
+    for (int c = 0; c < n; ++c)
+      std::swap(m[static_cast<size_t>(col) * n + c], m[static_cast<size_t>(piv) * n + c]);
+    std::swap(b[col], b[piv]);
+    for (int r = col + 1; r < n; ++r) {
+      const double q = m[static_cast<size_t>(r) * n + col] / m[static_cast<size_t>(col) * n + col];
+      for (int c = col; c < n; ++c)
+        m[static_cast<size_t>(r) * n + c] -= q * m[static_cast<size_t>(col) * n + c];
+      b[r] -= q * b[col];
+    }
+  }
+  std::vector<double> x(n);
+  for (int r = n - 1; r >= 0; --r) {
+    double s = b[r];
+    for (int c = r + 1; c < n; ++c) s -= m[static_cast<size_t>(r) * n + c] * x[c];
+    x[r] = s / m[static_cast<size_t>(r) * n + r];
+  }
+  return x;
+}
+
 std::vector<double> denseSolution(bool joints, bool second) {
   const int n = (xnumber - 1) * (ynumber - 1) * (znumber - 1);
   std::vector<double> m(static_cast<size_t>(n) * n, 0.0), b(n, 0.0);
@@ -95,30 +123,7 @@ std::vector<double> denseSolution(bool joints, bool second) {
             b[row] += a * f[c.i][c.j][c.k];
         }
       }
-  // Gaussian elimination with partial pivoting.
-  for (int col = 0; col < n; ++col) {
-    int piv = col;
-    for (int r = col + 1; r < n; ++r)
-      if (std::fabs(m[static_cast<size_t>(r) * n + col]) >
-          std::fabs(m[static_cast<size_t>(piv) * n + col]))
-        piv = r;
-    for (int c = 0; c < n; ++c)
-      std::swap(m[static_cast<size_t>(col) * n + c], m[static_cast<size_t>(piv) * n + c]);
-    std::swap(b[col], b[piv]);
-    for (int r = col + 1; r < n; ++r) {
-      const double q = m[static_cast<size_t>(r) * n + col] / m[static_cast<size_t>(col) * n + col];
-      for (int c = col; c < n; ++c)
-        m[static_cast<size_t>(r) * n + c] -= q * m[static_cast<size_t>(col) * n + c];
-      b[r] -= q * b[col];
-    }
-  }
-  std::vector<double> x(n);
-  for (int r = n - 1; r >= 0; --r) {
-    double s = b[r];
-    for (int c = r + 1; c < n; ++c) s -= m[static_cast<size_t>(r) * n + c] * x[c];
-    x[r] = s / m[static_cast<size_t>(r) * n + r];
-  }
-  return x;
+  return solveDense(std::move(m), std::move(b));
 }
 
 std::vector<double> innerValues() {

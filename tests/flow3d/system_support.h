@@ -19,6 +19,10 @@ void randomField(unsigned draw);
 // part when `second`.
 std::vector<double> denseSolution(bool joints, bool second);
 
+// The solution x of m x = b (m row-major, n by n) by Gaussian elimination
+// with partial pivoting.
+std::vector<double> solveDense(std::vector<double> m, std::vector<double> b);
+
 // The inner cells of f in the same order.
 std::vector<double> innerValues();
 

@@ -14,6 +14,7 @@
 #include "store/kread.h"
 #include "store/model.h"
 #include "store/result_file.h"
+#include "tests/support/channel_case.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -31,25 +32,7 @@ class ChannelFlow : public InTempDir {
     InTempDir::TearDown();
   }
   void setUp(const std::string &extra) {
-    writeFile("control",
-              "T test channel\n"
-              "G 1 21 11 6 1\n"
-              "G 3 0 20 40 60 80 100\n"
-              "W 1 40.0 5.0 1.0\n"
-              "W 2 3 1 11 21\n"
-              "K 2 0 1\n"
-              "S 1 0.0002 0.02\n" +
-                  extra);
-    std::string grid;
-    char line[80];
-    for (int i = 1; i <= 21; ++i)
-      for (int j = 1; j <= 11; ++j) {
-        const double x = 5.0 * (i - 1);
-        std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, x, 1.0 * (j - 1),
-                      0.05 - 0.0005 * x);
-        grid += line;
-      }
-    writeFile("koordina", grid);
+    writeChannelCase(extra);
     kread();
     initial();
     MultiBlockInit();
@@ -83,6 +66,9 @@ TEST_F(ChannelFlow, SteadyUniformChannel) {
   EXPECT_EQ(FlagErrorBreak, 0);
   EXPECT_EQ(gFlagFlow, 0);
   EXPECT_NE(f, xvel);  // f designates the pressure-correction block again
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Converged);
+  EXPECT_EQ(flowOutcome.iterations, Iter);  // the converging iteration is counted
+  EXPECT_FALSE(flowOutcome.transient);
   // Converged: every cell balances and every cross-section carries 5 m3/s
   // (to the SIMPLE iteration's convergence limit).
   EXPECT_LT(worstImbalance(), 1e-5);
@@ -116,6 +102,7 @@ TEST_F(ChannelFlow, UnbalancedOpeningsStopOnContinuity) {
   WaterSolve();
   EXPECT_EQ(FlagErrorBreak, 1);
   EXPECT_STREQ(mc_message, "Error in continuity  ");
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Continuity);
   EXPECT_FALSE(fileExists("result"));
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Error in continuity-ssimple\nFluxes: "), std::string::npos);
@@ -125,6 +112,7 @@ TEST_F(ChannelFlow, TinyVelocityRelaxationDiverges) {
   setUp("K 1 300 100000\nK 3 0.01 0.01 0.01 0.2 0.5 0.5\n");
   WaterSolve();
   EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Diverged);
   EXPECT_STREQ(mc_message, "Solution diverged  ");
   EXPECT_FALSE(fileExists("result"));
   EXPECT_NE(readFile("boogie").find("Solution diverged\n"), std::string::npos);
@@ -135,6 +123,16 @@ TEST_F(ChannelFlow, IterationLimitWritesTheResult) {
   WaterSolve();
   EXPECT_EQ(Iter, 21);
   EXPECT_EQ(FlagErrorBreak, 0);
+  // The outcome names the largest residual of the last iteration and its equation.
+  EXPECT_EQ(flowOutcome.end, FlowEnd::IterationLimit);
+  EXPECT_EQ(flowOutcome.iterations, 20);
+  EXPECT_EQ(flowOutcome.limit, 20);
+  int largest = 1;
+  for (int e = 2; e <= 6; ++e)
+    if (MaxResidual[e] > MaxResidual[largest]) largest = e;
+  EXPECT_EQ(flowOutcome.residualEquation, largest);
+  EXPECT_EQ(flowOutcome.largestResidual, MaxResidual[largest]);
+  EXPECT_GT(flowOutcome.largestResidual, 0.001);
   EXPECT_EQ(readFile("boogie").find("Solution converged"), std::string::npos);
   EXPECT_EQ(readFile("result").rfind("Results from TORVU - flow, iter = 21\n", 0), 0u);
 }
@@ -173,6 +171,8 @@ TEST_F(ChannelFlow, NoIterationBelowTheFirst) {
   setUp("K 1 0 100000\n");
   WaterSolve();
   EXPECT_EQ(Iter, 1);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::IterationLimit);
+  EXPECT_EQ(flowOutcome.iterations, 0);
   EXPECT_EQ(gFlagFlow, 0);
   EXPECT_TRUE(fileExists("result"));
   EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
@@ -185,6 +185,7 @@ TEST_F(ChannelFlow, NotANumberStopsTheRunWithoutAResult) {
   xvel[10][5][3] = std::nan("");
   WaterSolve();
   EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::ZeroCentral);
   EXPECT_EQ(gFlagFlow, 0);
   EXPECT_NE(f, xvel);
   EXPECT_FALSE(fileExists("result"));

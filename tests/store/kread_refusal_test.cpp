@@ -307,6 +307,11 @@ TEST_F(KreadRefusal, ValuesBeyondTablesAndArrays) {
       refused("G 17 1 7 1 6 1 5 0 0.5", "Input error for G 17 in control"),
       refused("F 50 2\nG 18 1 7 1 6 1 5 2 0.5 10", "Input error for G 18 in control"),
       refused("F 50 1\nG 17 0 7 1 6 1 5 0 0.5", "Input error for G 17 in control"),
+      // Held boxes lie within the cells 1..size + 1 of comp.
+      refused("F 50 1\nG 17 1 8 1 6 1 5 0 0.5", "Input error for G 17 in control"),
+      refused("F 50 1\nG 17 1 7 1 7 1 5 0 0.5", "Input error for G 17 in control"),
+      refused("F 50 1\nG 18 1 7 1 6 0 5 0 0.5 10", "Input error for G 18 in control"),
+      refused("F 50 1\nG 18 1 7 1 6 1 6 0 0.5 10", "Input error for G 18 in control"),
       accepted("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 19)),
       refused("F 50 1\n" + repeat("G 18 1 7 1 6 1 5 0 0.5 10", 20),
               "Input error for G 18 in control\nNumber of data sets must not exceed 19\n"),

@@ -161,9 +161,10 @@ TEST_F(Qzalloc, NewSizesRemakeArraysThatNoLongerFit) {
     conc[lnumber + 1][X][Y][Z] = 1.0;
     EXPECT_EQ(&conc[lnumber + 1][X][Y][Z],
               &conc[0][0][0][0] + (lnumber + 2) * (X + 1) * (Y + 1) * (Z + 1) - 1);
-    comp[NoComponents - 1][X - 1][Y - 1][Z - 1] = 1.0;
-    EXPECT_EQ(&comp[NoComponents - 1][X - 1][Y - 1][Z - 1],
-              &comp[0][0][0][0] + NoComponents * X * Y * Z - 1);
+    comp[NoComponents - 1][X][Y][Z] = 1.0;
+    EXPECT_EQ(&comp[NoComponents - 1][X][Y][Z],
+              &comp[0][0][0][0] + NoComponents * (X + 1) * (Y + 1) * (Z + 1) - 1);
+    EXPECT_EQ(allocatedExtent(&comp), NoComponents);
     MBFlow[MBNo][6][Y - 1][Z - 1] = 1.0;
     EXPECT_EQ(&MBFlow[MBNo][6][Y - 1][Z - 1], &MBFlow[0][0][0][0] + (MBNo + 1) * 7 * Y * Z - 1);
     bedgrain[lnumber][X - 1][Y - 1] = 1.0;
@@ -182,6 +183,27 @@ TEST_F(Qzalloc, NewSizesRemakeArraysThatNoLongerFit) {
   ASSERT_EQ(qzalloc(), 0);
   EXPECT_EQ(ae, before);
   EXPECT_EQ(ae[2][2][2], 4.0);
+}
+
+// The water-quality code bounds its components by what comp holds: a larger
+// NoComponents set after the allocation (a dialog, a later reading without
+// qzalloc) must not send it past the block.
+TEST_F(Qzalloc, ComponentsInUseStayWithinTheBlock) {
+  EXPECT_EQ(componentsInUse(), 0);  // nothing made yet
+  NoComponents = 2;
+  ASSERT_EQ(qzalloc(), 0);
+  EXPECT_EQ(allocatedExtent(&comp), 2);
+  EXPECT_EQ(componentsInUse(), 2);
+  NoComponents = 5;
+  EXPECT_EQ(componentsInUse(), 2);
+  NoComponents = 1;
+  EXPECT_EQ(componentsInUse(), 1);
+  double ****const made = comp;
+  comp = nullptr;  // a pointer not made by qzalloc holds nothing it knows of
+  EXPECT_EQ(componentsInUse(), 0);
+  comp = made;
+  EXPECT_EQ(allocatedExtent(&xvel), xnumber + 3);
+  EXPECT_EQ(allocatedExtent(&comp_old), 0);
 }
 
 TEST_F(Qzalloc, OutOfMemoryLeavesEarlierArraysAndCompletesLater) {

@@ -97,3 +97,8 @@ TEST_F(ScannerText, CarriageReturnsAndWords) {
 }
 
 }  // namespace
+
+TEST(ContinuesTextScan, CarriageReturnsAndLineEndsGoOnOtherControlBytesStop) {
+  for (int c : {'a', ' ', '~', '\n', '\r'}) EXPECT_TRUE(continuesTextScan(c)) << c;
+  for (int c : {0, int{'\t'}, 0x7f, 0x80, EOF}) EXPECT_FALSE(continuesTextScan(c)) << c;
+}

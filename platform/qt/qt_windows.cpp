@@ -1,0 +1,36 @@
+#include "platform/qt/qt_windows.h"
+
+#include <QApplication>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/frame_window.h"
+
+namespace platform::qt {
+
+QtWindowSystem::~QtWindowSystem() { closeAll(); }
+
+WindowHost *QtWindowSystem::createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) {
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    std::fprintf(stderr, "createWindow called off the GUI thread\n");
+    std::abort();
+  }
+  auto *frame = new FrameWindow(std::move(spec), std::move(logic));
+  return &frame->host();
+}
+
+void QtWindowSystem::openWindow(FrameSpec spec, WindowFactory make) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [this, spec = std::move(spec), make = std::move(make)] { createWindow(spec, make()); },
+      Qt::QueuedConnection);
+}
+
+void QtWindowSystem::closeAll() {
+  for (QWidget *widget : QApplication::topLevelWidgets()) {
+    if (auto *frame = dynamic_cast<FrameWindow *>(widget)) delete frame;
+  }
+}
+
+}  // namespace platform::qt
