@@ -90,16 +90,6 @@ void jointFaces(double extra) {
   }
 }
 
-void wallCuts() {
-  forInnerColumns([](int i, int j) {
-    const int wi = WallI[i][j][2], wj = WallJ[i][j][2];
-    if (wi == 1) ae[i][j][0] = 0.0;
-    if (wi == -1) aw[i][j][0] = 0.0;
-    if (wj == 1) as[i][j][0] = 0.0;
-    if (wj == -1) an[i][j][0] = 0.0;
-  });
-}
-
 }  // namespace
 
 void coeffe_flow2D() {
@@ -107,5 +97,5 @@ void coeffe_flow2D() {
   innerFaces(extra);
   boundaryFaces();
   if (MBNo > 0) jointFaces(extra);
-  wallCuts();
+  cutWallCoefficients();
 }

@@ -4,6 +4,7 @@
 // geometry the equations share.
 #pragma once
 
+#include "flow3d/blocked_boxes.h"
 #include "store/model.h"
 
 // Offset of (i, j, 0) from &a[0][0][0] in the cell arrays [X][Y][Z]
@@ -47,3 +48,33 @@ inline int jointOfRecord(const IORecord &r) {
 // The rows a1..a2 of a joint piece kept within 2..ynumber.
 inline int firstRow(const IORecord &r) { return r.a1 > 2 ? r.a1 : 2; }
 inline int lastRow(const IORecord &r) { return r.a2 < ynumber ? r.a2 : ynumber; }
+
+// Calls body(i, j) for the columns of every usable blocked box (the start-up
+// refuses the others).
+template <class Body>
+inline void forBoxColumns(Body body) {
+  for (int n = 1; n <= outBlockCount(); ++n) {
+    const OutBlockRecord &b = OutBlock[n];
+    if (!outBlockInGrid(b)) continue;
+    for (int i = b.i1; i <= b.i2; ++i)
+      for (int j = b.j1; j <= b.j2; ++j) body(i, j);
+  }
+}
+
+// No water passes the four faces of column (i, j).
+inline void closeColumn(int i, int j) {
+  flow1[i - 1][j][0] = flow1[i][j][0] = 0.0;
+  flow2[i][j - 1][0] = flow2[i][j][0] = 0.0;
+}
+
+// Walls (flags at the bed-cell level k = 2) cut the neighbour coefficients
+// across them.
+inline void cutWallCoefficients() {
+  forInnerColumns([](int i, int j) {
+    const int wi = WallI[i][j][2], wj = WallJ[i][j][2];
+    if (wi == 1) ae[i][j][0] = 0.0;
+    if (wi == -1) aw[i][j][0] = 0.0;
+    if (wj == 1) as[i][j][0] = 0.0;
+    if (wj == -1) an[i][j][0] = 0.0;
+  });
+}

@@ -53,16 +53,6 @@ void jointCoefficients(double ***d) {
   }
 }
 
-void wallCuts() {
-  forInnerColumns([](int i, int j) {
-    const int wi = WallI[i][j][2], wj = WallJ[i][j][2];
-    if (wi == 1) ae[i][j][0] = 0.0;
-    if (wi == -1) aw[i][j][0] = 0.0;
-    if (wj == 1) as[i][j][0] = 0.0;
-    if (wj == -1) an[i][j][0] = 0.0;
-  });
-}
-
 // The mass defect (inflow minus outflow) of every inner column; a joint
 // cell's low-c face is the bank face of its main-block column.
 void massDefects() {
@@ -95,7 +85,7 @@ void pressure_correction2D() {
   double ***d = couplingCoefficient();
   faceCoefficients(d);
   if (MBNo > 0) jointCoefficients(d);
-  wallCuts();
+  cutWallCoefficients();
   // The cross-section in front of a joint is not coupled to the joined block.
   for (int b = 1; b <= MBNo; ++b)
     for (int j = 2; j <= ynumber; ++j) aw[MBSkjot[b]][j][0] = 0.0;

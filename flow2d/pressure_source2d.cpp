@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "flow2d/columns.h"
+#include "flow3d/joint_rows.h"
 #include "flow3d/pressure_coupling.h"
 
 namespace {
@@ -27,18 +28,10 @@ void singleBlock(int c) {
 }
 
 void joints(int c) {
-  const int Y = ynumber;
   forInnerColumns([&](int i, int j) {
-    int jc = 0, jq = 0;  // the joint cell on the column's bank side
-    if (j == 2) {
-      jc = Pj1MultiBlock[i][0];
-      jq = Pj1MultiBlock[i][1];
-    } else if (j == Y) {
-      jc = Pj2MultiBlock[i][0];
-      jq = Pj2MultiBlock[i][1];
-    }
+    const BankJoint b = bankJointCell(i, j);
     const double dPi = jointDiffI(Pres, i, j, 0, Pi1MultiBlock[i][j][0], Pi1MultiBlock[i][j][1], 2);
-    const double dPj = jointDiffJ(Pres, i, j, 0, jc, jq, 2);
+    const double dPj = jointDiffJ(Pres, i, j, 0, b.c, b.q, 2);
     source[i][j][0] -= m_ar_y[i][j][0] * m_vec_y[i][j][c] * dPj + m_ar_x[i][j][0] * m_vec_x[i][j][c] * dPi;
   });
 }

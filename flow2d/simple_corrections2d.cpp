@@ -3,7 +3,7 @@
 #include "flow2d/simple_corrections2d.h"
 
 #include "flow2d/columns.h"
-#include "flow3d/blocked_boxes.h"
+#include "flow3d/joint_rows.h"
 #include "flow3d/lazy_log.h"
 #include "flow3d/pressure_coupling.h"
 
@@ -97,17 +97,10 @@ void correctVelocities(double ***d, double ***p) {
     return;
   }
   forInnerColumns([&](int i, int j) {
-    int c = 0, q = 0;
-    if (j == 2) {
-      c = Pj1MultiBlock[i][0];
-      q = Pj1MultiBlock[i][1];
-    } else if (j == Y) {
-      c = Pj2MultiBlock[i][0];
-      q = Pj2MultiBlock[i][1];
-    }
+    const BankJoint b = bankJointCell(i, j);
     const int n = Pi1MultiBlock[i][j][0], s = Pi1MultiBlock[i][j][1];
     const double Di = jointDiffI(p, i, j, 0, n, s, 2);
-    const double Dj = jointDiffJ(p, i, j, 0, c, q, 2);
+    const double Dj = jointDiffJ(p, i, j, 0, b.c, b.q, 2);
     // Behind a joint the i-1 face is the bank face of the main-block column.
     double low = m_ar_x[i - 1][j][0];
     if (n != 0 && s == 2) low = m_ar_y[n][1][0];
@@ -116,21 +109,11 @@ void correctVelocities(double ***d, double ***p) {
   });
 }
 
-void closeColumn(int i, int j) {
-  flow1[i - 1][j][0] = flow1[i][j][0] = 0.0;
-  flow2[i][j - 1][0] = flow2[i][j][0] = 0.0;
-}
-
 void blockedColumns() {
-  for (int n = 1; n <= outBlockCount(); ++n) {
-    const OutBlockRecord &b = OutBlock[n];
-    if (!outBlockInGrid(b)) continue;  // refused by the start-up
-    for (int i = b.i1; i <= b.i2; ++i)
-      for (int j = b.j1; j <= b.j2; ++j) {
-        closeColumn(i, j);
-        xvel[i][j][0] = yvel[i][j][0] = 0.0;
-      }
-  }
+  forBoxColumns([](int i, int j) {
+    closeColumn(i, j);
+    xvel[i][j][0] = yvel[i][j][0] = 0.0;
+  });
   if (FlagTFS != 0)
     forInnerColumns([](int i, int j) {
       if (kblok[i][j] == 0) closeColumn(i, j);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "flow3d/blocked_boxes.h"
+#include "flow2d/columns.h"
 #include "flow3d/constants.h"
 #include "flow3d/joint_rows.h"
 #include "store/model.h"
@@ -143,22 +143,12 @@ void wallFaces() {
     }
 }
 
-void closeColumn(int i, int j) {
-  flow1[i - 1][j][0] = flow1[i][j][0] = 0.0;
-  flow2[i][j - 1][0] = flow2[i][j][0] = 0.0;
-}
-
 void blockedFaces() {
   if (FlagTFS != 0)
     for (int i = 2; i <= xnumber; ++i)
       for (int j = 2; j <= ynumber; ++j)
         if (kblok[i][j] == 0) closeColumn(i, j);
-  for (int n = 1; n <= outBlockCount(); ++n) {
-    const OutBlockRecord &b = OutBlock[n];
-    if (!outBlockInGrid(b)) continue;  // refused by the start-up
-    for (int i = b.i1; i <= b.i2; ++i)
-      for (int j = b.j1; j <= b.j2; ++j) closeColumn(i, j);
-  }
+  forBoxColumns(closeColumn);
 }
 
 }  // namespace

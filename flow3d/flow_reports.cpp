@@ -30,9 +30,11 @@ double fieldValue(double ***a, int i, int j, int k) {
 
 }  // namespace
 
-void setFlagPrint() {
+void setFlagPrint() { setFlagPrint(PrintIterBoogie); }
+
+void setFlagPrint(int period) {
   const bool report = debugging == 'D' || Iter < 10 || Iter == iterGlobalMax ||
-                      (Iter < 100 && isMultiple(Iter, 10)) || isMultiple(Iter, PrintIterBoogie);
+                      (Iter < 100 && isMultiple(Iter, 10)) || isMultiple(Iter, period);
   FlagPrint = report ? 0 : 1;
 }
 
@@ -136,12 +138,35 @@ void writeDebugDump() {
   }
 }
 
-void writeSpecificEnergy() {
+void writeDebugDump2D() {
+  for (int n = 1; n <= DebugDumpNo && n < 30; ++n) {
+    const DebugDumpRecord &d = DebugDump[n];
+    if (d.equation != Equation) continue;
+    const int i = d.i, j = d.j;
+    if (i < 0 || j < 0 || i > xnumber + 1 || j > ynumber + 1) continue;
+    FILE *log = openLogOrExit();
+    std::fprintf(log, "Debug dump for (%d,%d,%d,%d)\n", i, j, d.k, Equation);
+    std::fprintf(log, "f, ap, source = %e %e %e\n", fieldValue(f, i, j, 0), wap[i][j][0],
+                 source[i][j][0]);
+    std::fprintf(log, "fe, ae, flowe = %e %e %e\n", fieldValue(f, i - 1, j, 0), ae[i][j][0],
+                 cellValue(flow1, i - 1, j, 0));
+    std::fprintf(log, "fw, aw, floww = %e %e %e\n", fieldValue(f, i + 1, j, 0), aw[i][j][0],
+                 flow1[i][j][0]);
+    std::fprintf(log, "fs, as, flows = %e %e %e\n", fieldValue(f, i, j - 1, 0), as[i][j][0],
+                 cellValue(flow2, i, j - 1, 0));
+    std::fprintf(log, "fn, an, flown = %e %e %e\n", fieldValue(f, i, j + 1, 0), an[i][j][0],
+                 flow2[i][j][0]);
+    std::fclose(log);
+  }
+}
+
+void writeSpecificEnergy(bool averaged) {
   const int i = SpecEnergy;
   if (i < 1 || i > xnumber) return;
+  const int k1 = averaged ? 0 : 2, k2 = averaged ? 0 : znumber;
   double area = 0.0, energy = 0.0;
   for (int j = 2; j <= ynumber; ++j)
-    for (int k = 2; k <= znumber; ++k) {
+    for (int k = k1; k <= k2; ++k) {
       const double a = m_ar_x[i][j][k];
       if (a <= 0.0) continue;  // a face without area carries no energy
       area += a;
@@ -154,12 +179,13 @@ void writeSpecificEnergy() {
   std::fclose(log);
 }
 
-void writeForceLog() {
+void writeForceLog(bool averaged) {
   FILE *fp = std::fopen("forcelog", Iter == 1 ? "w" : "a");
   if (fp == nullptr) fatalUnlogged("cannot open file 'forcelog'", kExitFile);
   const int X = xnumber + 2, Y = ynumber + 2;
   for (int n = 1; n <= OutBlockNo && n < 50; ++n) {
-    const OutBlockRecord &b = OutBlock[n];
+    OutBlockRecord b = OutBlock[n];
+    if (averaged) b.k1 = b.k2 = 0;
     double fx = 0.0, fy = 0.0;
     // Sides whose outside cell lies beyond the grid arrays add nothing.
     for (int i = b.i1; i <= b.i2; ++i)

@@ -3,8 +3,10 @@
 // force log "forcelog".
 #pragma once
 
-// FlagPrint for the current Iter: 0 when this outer iteration reports.
+// FlagPrint for the current Iter: 0 when this outer iteration reports (every
+// PrintIterBoogie iterations, or every `period`).
 void setFlagPrint();
+void setFlagPrint(int period);
 
 // Empties "timeo" (exit -3 when it cannot be created).
 void emptyTimeo();
@@ -27,11 +29,15 @@ void appendTimeoLine(TimeoItems items);
 // stime: the first whose time is at or below stime, else the last.
 int timeoRecord();
 
-// Debug dump of every DebugDump record of the current Equation into "boogie".
+// Debug dump of every DebugDump record of the current Equation into "boogie";
+// the depth-averaged one reads the column values at k = 0.
 void writeDebugDump();
+void writeDebugDump2D();
 
-// "Specifice energy for section %d = %e" of cross-section SpecEnergy.
-void writeSpecificEnergy();
+// "Specifice energy for section %d = %e" of cross-section SpecEnergy, over
+// the levels 2..znumber, or over the column faces at k = 0 when `averaged`.
+void writeSpecificEnergy(bool averaged = false);
 
-// Pressure forces on the OutBlock boxes into "forcelog".
-void writeForceLog();
+// Pressure forces on the OutBlock boxes into "forcelog": over each box's
+// levels, or from the column values at k = 0 when `averaged`.
+void writeForceLog(bool averaged = false);

@@ -66,6 +66,18 @@ inline ColumnRows columnRows(double ***fld, int i, int j, bool joints,
   return r;
 }
 
+// The joint cell (c, q) of a side block attached across the bank of
+// main-block cell (i, j): Pj1MultiBlock at j = 2, Pj2MultiBlock at
+// j = ynumber; c = 0 when there is none.
+struct BankJoint {
+  int c, q;
+};
+inline BankJoint bankJointCell(int i, int j) {
+  if (j == 2) return {Pj1MultiBlock[i][0], Pj1MultiBlock[i][1]};
+  if (j == ynumber) return {Pj2MultiBlock[i][0], Pj2MultiBlock[i][1]};
+  return {0, 0};
+}
+
 // Cross-section c of a side block's joint path, read no further than the
 // ghost line xnumber + 1: a joint on the last cross-section leaves a side
 // block one cell long, whose cells behind the joint cell are the ghost line.

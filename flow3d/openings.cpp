@@ -210,6 +210,18 @@ double fillJoint(const IORecord &r, FILE *log, int n) {
   return A;
 }
 
+// The depth-averaged slot k = 0 of a joint opening's values: the sums over
+// its levels (assigned, so that every start-up gives the same values).
+void averagedJoint(const IORecord &r) {
+  const int b = r.side - 10;
+  for (int e = 0; e < 7; ++e)
+    for (int j = r.a1; j <= r.a2; ++j) {
+      double sum = 0.0;
+      for (int k = r.b1; k <= r.b2; ++k) sum += MBFlow[b][e][j][k];
+      MBFlow[b][e][j][0] = sum;
+    }
+}
+
 // The discharges must balance unless the free surface is transient.
 void continuity(FILE *log, double &in, double &out) {
   in = out = 0.0;
@@ -257,6 +269,7 @@ void setOpenings(FILE *log) {
       continue;
     }
     const double A = r.side > 10 ? fillJoint(r, log, n) : fillFace(r, log, n);
+    if (r.side > 10 && Flag2Dim == 1) averagedJoint(r);
     if (A != 0.0) momentum += 500.0 * r.discharge * r.discharge / std::fabs(A);
   }
   openingResidualNorms(log, momentum, out);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "flow3d/joint_rows.h"
 #include "flow3d/pressure_coupling.h"
 #include "store/model.h"
 
@@ -208,17 +209,10 @@ int pressure_source() {
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) {
       if (kind == Kind::joints) {
-        int sa = 0, sb = 0;
-        if (j == 2 && Pj1MultiBlock[i][0] != 0) {
-          sa = Pj1MultiBlock[i][0];
-          sb = Pj1MultiBlock[i][1];
-        } else if (j == ynumber && Pj2MultiBlock[i][0] != 0) {
-          sa = Pj2MultiBlock[i][0];
-          sb = Pj2MultiBlock[i][1];
-        }
+        const BankJoint bank = bankJointCell(i, j);
         const int n = Pi1MultiBlock[i][j][0], m = n != 0 ? Pi1MultiBlock[i][j][1] : 0;
         for (int k = 2; k <= znumber; ++k) {
-          const Diffs d = jointBlock(i, j, k, sa, sb, n, m);
+          const Diffs d = jointBlock(i, j, k, bank.c, bank.q, n, m);
           if (eq == 3) {
             source[i][j][k] -= m_ar_z[i][j][k] * m_vec_z[i][j][k][2] * d.z;
           } else {

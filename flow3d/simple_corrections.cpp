@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "flow3d/blocked_boxes.h"
+#include "flow3d/joint_rows.h"
 #include "flow3d/pressure_coupling.h"
 #include "store/model.h"
 
@@ -135,16 +136,9 @@ Gradient secondGradient(double ***p, int i, int j, int k, int kTop) {
 // Joint variant: the i-1 and bank neighbours across joints; the upper end
 // of the k differences is the top cell, whatever the surface mode.
 Gradient jointGradient(double ***p, int i, int j, int k) {
-  int c = 0, q = 0;
-  if (j == 2) {
-    c = Pj1MultiBlock[i][0];
-    q = Pj1MultiBlock[i][1];
-  } else if (j == ynumber) {
-    c = Pj2MultiBlock[i][0];
-    q = Pj2MultiBlock[i][1];
-  }
+  const BankJoint b = bankJointCell(i, j);
   return {jointDiffI(p, i, j, k, Pi1MultiBlock[i][j][0], Pi1MultiBlock[i][j][1]),
-          jointDiffJ(p, i, j, k, c, q), oneCellDiffK(p, i, j, k, znumber)};
+          jointDiffJ(p, i, j, k, b.c, b.q), oneCellDiffK(p, i, j, k, znumber)};
 }
 
 // Cell (i, j, k) lies above the moving bed: the mean of its four upper

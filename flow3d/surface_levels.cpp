@@ -37,7 +37,13 @@ double minimumDepth(double factor) {
 void stretchColumn(int i, int j, int k0, double delta) {
   double *z = zval[i][j];
   const double base = z[k0];
-  const double scale = delta / (z[znumber] - base);
+  const double depth = z[znumber] - base;
+  if (std::fabs(depth) < 1e-12) {
+    // No depth to stretch: the nodes rise evenly spaced from the base.
+    for (int k = znumber; k > k0; --k) z[k] += delta * (k - k0) / (znumber - k0);
+    return;
+  }
+  const double scale = delta / depth;
   for (int k = znumber; k > k0; --k) z[k] += (z[k] - base) * scale;
 }
 
@@ -64,6 +70,15 @@ void moveColumnTop(int i, int j, double delta, double hmin) {
   } else {
     stretchColumn(i, j, 1, delta);
   }
+}
+
+void diagonalShares(double s1, double s2, double e, double w[4]) {
+  w[0] = std::max(0.0, s1) + e;
+  w[1] = std::max(0.0, s2) + e;
+  w[2] = std::max(0.0, -s2) + e;
+  w[3] = std::max(0.0, -s1) + e;
+  const double sum = w[0] + w[1] + w[2] + w[3];
+  for (int n = 0; n < 4; ++n) w[n] /= sum;
 }
 
 int firstTimeInRecord(double t, bool after) {

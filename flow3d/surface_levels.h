@@ -28,6 +28,7 @@ double minimumDepth(double factor);
 
 // Moves the nodes k = k0+1..znumber of column (i, j) so that the top moves
 // by delta, each in proportion to its height above node k0; node k0 stays.
+// A column without depth (top at node k0) gets the nodes evenly spaced.
 void stretchColumn(int i, int j, int k0, double delta);
 
 // Moves the top of column (i, j) by delta (m), in this order of rules:
@@ -36,6 +37,12 @@ void stretchColumn(int i, int j, int k0, double delta);
 // lies below the bed level climbs back towards it first; any other column is
 // stretched over the bed node.
 void moveColumnTop(int i, int j, double delta, double hmin);
+
+// Shares of a column's level change among its corners (i,j), (i,j-1),
+// (i-1,j), (i-1,j-1): s1 and s2 are the velocity along the diagonals from
+// (i-1,j-1) to (i,j) and from (i-1,j) to (i,j-1) (m2/s); a corner takes the
+// part pointing at it plus the equal part e, and the shares sum to 1.
+void diagonalShares(double s1, double s2, double e, double w[4]);
 
 // Index of the first TimeIn record whose time is at or after t (strictly
 // after t when `after`); TimeInNo when there is none.

@@ -74,13 +74,9 @@ void flowWeights(int i, int j, double froude2, Corner p[4]) {
   double e = TFSdiffratio * (std::fabs(u) + std::fabs(v)) * diagonal + 1e-10;
   // Still water (F2 = 0) takes the limit of 100 / F2: equal weights.
   e += froude2 < 1.0 ? 100.0 / std::max(froude2, 1e-20) : 1e-7;
-  const double s1 = u * g1x + v * g1y, s2 = u * g2x + v * g2y;
-  p[A].w = std::max(0.0, s1) + e;
-  p[B].w = std::max(0.0, s2) + e;
-  p[C].w = std::max(0.0, -s2) + e;
-  p[D].w = std::max(0.0, -s1) + e;
-  const double sum = p[A].w + p[B].w + p[C].w + p[D].w;
-  for (int n = 0; n < 4; ++n) p[n].w /= sum;
+  double w[4];
+  diagonalShares(u * g1x + v * g1y, u * g2x + v * g2y, e, w);
+  for (int n = 0; n < 4; ++n) p[n].w = w[n];
 }
 
 // Larger shares for corners on the domain edges and next to blocked top cells.

@@ -28,6 +28,7 @@
 #include "flow3d/surface_tfs.h"
 #include "flow3d/tdma.h"
 #include "flow3d/turbulence.h"
+#include "flow3d/water_convergence.h"
 #include "flow3d/wall_laws.h"
 #include "flow3d/waterflow.h"
 #include "store/grid_output.h"
@@ -206,8 +207,10 @@ void copyOldFields() {
 enum class Stop { None, Converged, Diverged, Continuity };
 
 // The iteration report and the stop tests at the end of an inner iteration.
-Stop reportAndTest(int inner, double resMax, int resEq, double cont, double defMax,
+Stop reportAndTest(int inner, const Residuals &res, double cont, double defMax,
                    const int cell[3]) {
+  const double resMax = res.max;
+  const int resEq = res.equation;
   FILE *log = openLog();
   if (log == nullptr) fatalNoLog("cannot open file 'boogie' ", kExitFile);
   if (inner == TransInnerIter && FlagPrint == 0) {
@@ -231,14 +234,12 @@ Stop reportAndTest(int inner, double resMax, int resEq, double cont, double defM
   show();
 
   // A residual that is not a number is divergence, never convergence.
-  bool nan = false;
-  for (int e = 1; e <= 6; ++e) nan = nan || std::isnan(MaxResidual[e]);
   Stop stop = Stop::None;
-  if (!nan && resMax < 0.001) {
+  if (res.converged()) {
     std::fputs("Solution converged\n", log);
     setStatus(mc_message, "Solution converged  ");
     stop = Stop::Converged;
-  } else if (nan || resMax > 1e10) {
+  } else if (res.diverged()) {
     std::fputs("Solution diverged\n", log);
     setStatus(mc_message, "Solution diverged  ");
     stop = Stop::Diverged;
@@ -348,17 +349,13 @@ void WaterSolve() {
         f = pcorr;
       }
 
-      resMax = 0.0;
-      int resEq = 0;
-      for (int e = 1; e <= 6; ++e)
-        if (MaxResidual[e] > resMax) {
-          resMax = MaxResidual[e];
-          resEq = e;
-        }
-      lastResMax = resMax;
-      lastResEq = resEq;
+      // Over the equations this run solves only.
+      const Residuals res = solvedResiduals(true);
+      resMax = res.max;
+      lastResMax = res.max;
+      lastResEq = res.equation;
 
-      switch (reportAndTest(inner, resMax, resEq, cont, defMax, cell)) {
+      switch (reportAndTest(inner, res, cont, defMax, cell)) {
         case Stop::Converged:
           leave(FlowEnd::Converged, Iter - first + 1);
           sprintflow();

@@ -42,7 +42,9 @@ class Picture final : public Canvas {
   std::size_t size() const { return commands_.size(); }
   void clear();
 
-  friend bool operator==(const Picture &, const Picture &) = default;
+  friend bool operator==(const Picture &a, const Picture &b) {
+    return a.commands_ == b.commands_ && a.points_ == b.points_ && a.chars_ == b.chars_;
+  }
 
  private:
   enum class Op : std::uint8_t {

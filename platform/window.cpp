@@ -93,6 +93,12 @@ bool WindowEvents::paint(WindowLogic &logic, Canvas &window) {
   return true;
 }
 
+bool WindowEvents::glPaint(WindowLogic &logic, GlSink &gl, Size size) {
+  if (logic.busy()) return false;
+  logic.onGlPaint(gl, size);
+  return true;
+}
+
 void WindowEvents::destroy(WindowLogic &logic, std::atomic<int> *busyFlag) {
   logic.onDestroy();
   logic.stopLongTask();

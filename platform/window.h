@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/gl_sink.h"
 #include "platform/menu.h"
 #include "platform/threads.h"
 
@@ -72,6 +73,19 @@ class WindowHost {
   virtual void activate() = 0;
   // The client area in pixels (= plot units).
   virtual Size clientSize() const = 0;
+
+  // Pictures of plot windows: the recorded picture saved as SVG under the
+  // next free "<prefix>NNN.met" (nothing when all 999 are taken; a file that
+  // cannot be written is reported in mc_message), or copied to the clipboard.
+  virtual void savePicture(const std::string &prefix) = 0;
+  virtual void copyPicture() = 0;
+  // A second small picture painted after the recorded one, moved by the
+  // offset (the particle symbol); setDynamic resets the offset to 0, 0.
+  virtual void setDynamic(const Picture &picture) = 0;
+  virtual void setDynamicOffset(Point offset) = 0;
+  // A text drawn over what the window shows now, without painting it again
+  // (the default font); the next paint removes it.
+  virtual void overlayText(Point at, int count, std::string_view text) = 0;
 };
 
 // Where the frame goes: x, y of its lower left corner from the lower left of
@@ -80,6 +94,10 @@ struct Place {
   int x = 0, y = 0, cx = 0, cy = 0;
 };
 
+// The client of an OpenGL view: double buffer and RGBA, with a 24-bit depth
+// buffer for the three-dimensional view.
+enum class GlSurfaceKind : unsigned char { None, Rgba, RgbaDepth24 };
+
 struct FrameSpec {
   std::string title;  // code page 850, blanks kept
   MenuTable menu;
@@ -87,6 +105,8 @@ struct FrameSpec {
   bool main = false;  // closing it ends the event loop (and so the program)
   // Set to 0 when the window has gone (after onDestroy); may be null.
   std::atomic<int> *busyFlag = nullptr;
+  // An OpenGL view: its client calls the logic's onGl routines.
+  GlSurfaceKind gl = GlSurfaceKind::None;
 };
 
 enum class TaskStart { Started, Running, Blocked };
@@ -124,6 +144,13 @@ class WindowLogic {
   // The window goes: the epilogue (free what it holds). A running long
   // task is asked to stop afterwards.
   virtual void onDestroy() {}
+  // OpenGL views: after the context has been bound, at every resize and
+  // every paint (the context current), and when a set-up step fails (its
+  // text; no GL call follows, the view's error routine takes over).
+  virtual void onGlSetup(GlSink &gl) { (void)gl; }
+  virtual void onGlResize(GlSink &gl, Size size) { (void)gl, (void)size; }
+  virtual void onGlPaint(GlSink &gl, Size size) { (void)gl, (void)size; }
+  virtual void onGlError(const char *step) { (void)step; }
   // While a long task runs, the commands for which this is true are ignored
   // (all of them unless a window says otherwise), and so are keys, clicks
   // and timer ticks; paints go on.
@@ -174,6 +201,10 @@ struct WindowEvents {
   // keeps showing what it showed.
   static bool redraw(WindowLogic &logic, Picture &picture);
   static bool paint(WindowLogic &logic, Canvas &window);
+  static void glSetup(WindowLogic &logic, GlSink &gl) { logic.onGlSetup(gl); }
+  static void glResize(WindowLogic &logic, GlSink &gl, Size size) { logic.onGlResize(gl, size); }
+  static bool glPaint(WindowLogic &logic, GlSink &gl, Size size);
+  static void glError(WindowLogic &logic, const char *step) { logic.onGlError(step); }
   // The window goes: onDestroy, the long task asked to stop, the busy flag
   // cleared.
   static void destroy(WindowLogic &logic, std::atomic<int> *busyFlag);

@@ -56,11 +56,7 @@ void printItem(void *, int item, const char *text) {
 }
 
 void reportNotAvailable(char letter) {
-  if (letter == 'W' || letter == 'D')
-    std::printf("run step %c of the depth-averaged model is not available in this runner\n",
-                letter);
-  else
-    std::printf("run step %c is not available in this runner\n", letter);
+  std::printf("run step %c is not available in this runner\n", letter);
 }
 
 std::string trimmed(const char *text) {

@@ -1,5 +1,6 @@
 #include "shell/setup_thread.h"
 
+#include "flow2d/water_solve2d.h"
 #include "flow3d/initial.h"
 #include "flow3d/multiblock.h"
 #include "flow3d/smetric.h"
@@ -26,14 +27,15 @@ void flagged(std::atomic<int> &flag, Step step) {
   flag = 0;
 }
 
+// D: the depth-averaged flow; W: the three-dimensional flow, or the
+// depth-averaged one when the model is depth-averaged (F 44 1).
 void flowStep(char letter) {
   flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
-  if (letter == 'D' || Flag2Dim != 0) {
-    notAvailable(letter);  // the depth-averaged driver is not part of this build
-    return;
-  }
   gFlagFlow = 1;
-  WaterSolve();  // clears gFlagFlow itself
+  if (letter == 'D' || Flag2Dim != 0)
+    WaterSolve2D();  // the drivers clear gFlagFlow themselves
+  else
+    WaterSolve();
   gFlagFlow = 0;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/fakes/fake_window.h"
 
+#include <fstream>
+
+#include "platform/metafile.h"
+
 namespace platform {
 
 FakeMenu::FakeMenu(MenuTable table) { add(table); }
@@ -48,6 +52,10 @@ FakeHost::FakeHost(FrameSpec spec, std::unique_ptr<WindowLogic> logic, FakeWindo
   });
   WindowEvents::attach(*logic_, *this);
   logic_->onCreate();
+  if (spec_.gl != GlSurfaceKind::None) {
+    WindowEvents::glSetup(*logic_, gl_);
+    WindowEvents::glResize(*logic_, gl_, size_);
+  }
   pump();
 }
 
@@ -89,8 +97,24 @@ bool FakeHost::fireTimer(int id) {
   return true;
 }
 
+void FakeHost::savePicture(const std::string &prefix) {
+  const std::string name = saveMetafile(prefix, [this](const std::string &file) {
+    std::ofstream out(file, std::ios::binary);
+    out << picture_.text();
+    return static_cast<bool>(out);
+  });
+  if (!name.empty()) saved_.push_back(name);
+}
+
 void FakeHost::repaint() {
   if (closed_) return;
+  overlay_.clear();
+  if (spec_.gl != GlSurfaceKind::None) {
+    gl_.reset();
+    WindowEvents::glPaint(*logic_, gl_, size_);
+    ++repaints_;
+    return;
+  }
   Picture painted;
   if (WindowEvents::paint(*logic_, painted)) painted_ = std::move(painted);
   ++repaints_;

@@ -87,6 +87,26 @@ class FakeHost final : public WindowHost {
   void close() override { closeRequested_ = true; }
   void activate() override { ++activations_; }
   Size clientSize() const override { return size_; }
+  void savePicture(const std::string &prefix) override;
+  void copyPicture() override { copies_.push_back(picture_); }
+  void setDynamic(const Picture &picture) override {
+    dynamic_ = picture;
+    offset_ = {};
+  }
+  void setDynamicOffset(Point offset) override { offset_ = offset; }
+  void overlayText(Point at, int count, std::string_view text) override {
+    overlay_.text(at, count, text);
+  }
+
+  // Pictures saved (the names; the files hold the text form), copies made,
+  // the dynamic picture and its offset, overlay texts since the last paint.
+  const std::vector<std::string> &saved() const { return saved_; }
+  const std::vector<Picture> &copies() const { return copies_; }
+  const Picture &dynamic() const { return dynamic_; }
+  Point dynamicOffset() const { return offset_; }
+  const Picture &overlay() const { return overlay_; }
+  // OpenGL views: the calls of the set-up and of the last paint.
+  const RecordingGlSink &glCalls() const { return gl_; }
   void setClientSize(Size size) { size_ = size; }
 
  private:
@@ -98,7 +118,11 @@ class FakeHost final : public WindowHost {
   std::shared_ptr<PostChannel> channel_;
   std::mutex postLock_;
   std::vector<std::function<void()>> posted_;
-  Picture picture_, painted_;
+  Picture picture_, painted_, dynamic_, overlay_;
+  Point offset_;
+  std::vector<std::string> saved_;
+  std::vector<Picture> copies_;
+  RecordingGlSink gl_;
   std::map<int, unsigned> timers_;
   Size size_{980, 680};
   bool pendingRedraw_ = false, closeRequested_ = false, closed_ = false;

@@ -11,6 +11,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/metafile.h"
+#include "platform/qt/gl_surface.h"
+#include "platform/qt/painter_canvas.h"
+#include "platform/qt/picture_output.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -47,10 +51,41 @@ class ClientArea final : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  // The picture, the dynamic picture and the logic's direct drawing go into
+  // a backing image; a paint without new content (an overlay text, an
+  // uncovering) only shows the image again.
+  void render() {
+    if (frame_.logic().busy() && backing_.size() == size()) return;  // keep what is shown
+    backing_ = QImage(size(), QImage::Format_RGB32);
+    backing_.fill(Qt::white);
+    QPainter painter(&backing_);
+    PainterCanvas canvas(painter, height());
+    frame_.picture_.replay(canvas);
+    if (!frame_.dynamic_.empty()) frame_.dynamic_.replay(canvas, frame_.offset_);
+    WindowEvents::paint(frame_.logic(), canvas);
+    dirty_ = false;
+  }
+
+  void markDirty() { dirty_ = true; }
+
+  void overlay(Point at, int count, std::string_view text) {
+    if (backing_.size() != size()) render();
+    QPainter painter(&backing_);
+    PainterCanvas canvas(painter, height());
+    canvas.text(at, count, text);
+    update();
+  }
+
+  QImage shown() {
+    if (dirty_ || backing_.size() != size()) render();
+    return backing_;
+  }
+
  protected:
   void paintEvent(QPaintEvent *) override {
+    if (dirty_ || backing_.size() != size()) render();
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, backing_);
   }
 
   void keyPressEvent(QKeyEvent *event) override {
@@ -77,6 +112,8 @@ class ClientArea final : public QWidget {
 
  private:
   FrameWindow &frame_;
+  QImage backing_;
+  bool dirty_ = true;
 };
 
 QtMenu::QtMenu(QMainWindow &frame, MenuTable table, std::function<void(int)> command)
@@ -131,8 +168,15 @@ FrameWindow::FrameWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic)
   setWindowTitle(fromCp850(spec_.title));
   menu_ = std::make_unique<QtMenu>(*this, spec_.menu,
                                    [this](int id) { WindowEvents::command(*logic_, id); });
-  client_ = new ClientArea(*this);
-  setCentralWidget(client_);
+  if (spec_.gl != GlSurfaceKind::None) {
+    gl_ = new GlSurface(*logic_, spec_.gl);
+    glContainer_ = QWidget::createWindowContainer(gl_, this);
+    glContainer_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(glContainer_);
+  } else {
+    client_ = new ClientArea(*this);
+    setCentralWidget(client_);
+  }
   QPointer<FrameWindow> self(this);
   channel_ = std::make_shared<PostChannel>([self](std::function<void()> call) {
     // Qt drops the call when the window is deleted before it runs.
@@ -147,12 +191,14 @@ FrameWindow::FrameWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic)
   WindowEvents::attach(*logic_, host_);
   logic_->onCreate();
   show();
-  client_->setFocus();
+  centralWidget()->setFocus();
 }
 
 FrameWindow::~FrameWindow() { destroyLogic(); }
 
-QWidget *FrameWindow::client() const { return client_; }
+QWidget *FrameWindow::client() const { return centralWidget(); }
+
+QImage FrameWindow::shownImage() { return client_ ? client_->shown() : QImage(); }
 
 FrameWindow *FrameWindow::of(WindowHost *host) {
   auto *qtHost = dynamic_cast<QtHost *>(host);
@@ -179,6 +225,11 @@ void FrameWindow::redraw() {
   Picture recorded;
   if (!WindowEvents::redraw(*logic_, recorded)) return;
   picture_ = std::move(recorded);
+  if (gl_) {
+    gl_->paintNow();
+    return;
+  }
+  client_->markDirty();
   client_->update();
 }
 
@@ -192,7 +243,43 @@ void QtHost::requestRedraw() {
   QMetaObject::invokeMethod(&frame_, [frame = &frame_] { frame->redraw(); }, Qt::QueuedConnection);
 }
 
-void QtHost::repaint() { frame_.client_->repaint(); }
+void QtHost::repaint() {
+  if (frame_.gl_) {
+    frame_.gl_->paintNow();
+    return;
+  }
+  frame_.client_->markDirty();
+  frame_.client_->repaint();
+}
+
+void QtHost::savePicture(const std::string &prefix) {
+  saveMetafile(prefix, [this](const std::string &name) {
+    return writePictureSvg(frame_.picture_, name);
+  });
+}
+
+void QtHost::copyPicture() { copyPictureToClipboard(frame_.picture_); }
+
+void QtHost::setDynamic(const Picture &picture) {
+  frame_.dynamic_ = picture;
+  frame_.offset_ = {};
+  if (frame_.client_) {
+    frame_.client_->markDirty();
+    frame_.client_->update();
+  }
+}
+
+void QtHost::setDynamicOffset(Point offset) {
+  frame_.offset_ = offset;
+  if (frame_.client_) {
+    frame_.client_->markDirty();
+    frame_.client_->update();
+  }
+}
+
+void QtHost::overlayText(Point at, int count, std::string_view text) {
+  if (frame_.client_) frame_.client_->overlay(at, count, text);
+}
 
 void QtHost::startTimer(int id, unsigned periodMs) {
   QTimer *&timer = frame_.timers_[id];
@@ -219,6 +306,9 @@ void QtHost::activate() {
   frame_.activateWindow();
 }
 
-Size QtHost::clientSize() const { return {frame_.client_->width(), frame_.client_->height()}; }
+Size QtHost::clientSize() const {
+  const QWidget *client = frame_.centralWidget();
+  return {client->width(), client->height()};
+}
 
 }  // namespace platform::qt

@@ -50,6 +50,11 @@ class QtHost final : public WindowHost {
   void close() override;
   void activate() override;
   Size clientSize() const override;
+  void savePicture(const std::string &prefix) override;
+  void copyPicture() override;
+  void setDynamic(const Picture &picture) override;
+  void setDynamicOffset(Point offset) override;
+  void overlayText(Point at, int count, std::string_view text) override;
   FrameWindow &frame() { return frame_; }
 
  private:
@@ -57,6 +62,7 @@ class QtHost final : public WindowHost {
 };
 
 class ClientArea;
+class GlSurface;
 
 class FrameWindow final : public QMainWindow {
  public:
@@ -67,6 +73,10 @@ class FrameWindow final : public QMainWindow {
   QtHost &host() { return host_; }
   QWidget *client() const;
   const Picture &picture() const { return picture_; }
+  // What the client shows now (the plot windows and the editor).
+  QImage shownImage();
+  // The OpenGL client of a view; null for other windows.
+  GlSurface *glSurface() const { return gl_; }
   // The frame a host belongs to; null for other hosts (and null).
   static FrameWindow *of(WindowHost *host);
 
@@ -83,7 +93,11 @@ class FrameWindow final : public QMainWindow {
   std::unique_ptr<WindowLogic> logic_;
   QtHost host_;
   std::unique_ptr<QtMenu> menu_;
-  ClientArea *client_;
+  ClientArea *client_ = nullptr;
+  GlSurface *gl_ = nullptr;
+  QWidget *glContainer_ = nullptr;
+  Picture dynamic_;
+  Point offset_;
   std::map<int, QTimer *> timers_;
   std::shared_ptr<PostChannel> channel_;
   Picture picture_;

@@ -27,11 +27,39 @@ class Example : public InTempDir {
     copyExample(name, extra);
     return runBatch();
   }
+  // Face fluxes f1 of the "D" records of "result", summed per cross-section i
+  // over the inner cells of the channel examples (kg/s).
+  static std::map<int, double> sectionFluxes() {
+    std::istringstream in(readFile("result"));
+    std::string line;
+    std::map<int, double> section;
+    while (std::getline(in, line)) {
+      int i, j, k;
+      double u, v, w, ke, e, f1;
+      if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &u, &v, &w,
+                      &ke, &e, &f1) != 9)
+        continue;
+      if (j >= 2 && j <= 11 && k >= 2 && k <= 6) section[i] += f1;
+    }
+    return section;
+  }
+  // A channel example converged: the runner's line counts the iterations the
+  // result file was written at, and the face fluxes f1 of the result file,
+  // summed per cross-section, carry the 5 m3/s (5000 kg/s) of its control file.
+  static void expectConvergedChannel() {
+    EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+    const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+    EXPECT_GT(iterations, 0);
+    EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
+    const std::map<int, double> section = sectionFluxes();
+    ASSERT_EQ(section.size(), 22u);
+    for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  }
 };
 
-// The D lines of a result file: u, v, w, k, e, f1 by cell.
+// The velocities of the D lines of a result file, by cell, and its sizes.
 struct ResultField {
-  std::map<std::array<int, 3>, std::array<double, 6>> cells;
+  std::map<std::array<int, 3>, std::array<double, 3>> velocity;
   int xnumber = 0, ynumber = 0, znumber = 0;
 };
 
@@ -42,24 +70,12 @@ ResultField readResult() {
   while (std::getline(in, line)) {
     if (line.rfind("C ", 0) == 0)
       std::sscanf(line.c_str(), "C %d %d %d", &r.xnumber, &r.ynumber, &r.znumber);
-    if (line.rfind("D ", 0) != 0) continue;
     int i, j, k;
-    std::array<double, 6> v;
-    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf %lf %lf %lf", &i, &j, &k, &v[0], &v[1],
-                    &v[2], &v[3], &v[4], &v[5]) == 9)
-      r.cells[{i, j, k}] = v;
+    std::array<double, 3> v;
+    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf", &i, &j, &k, &v[0], &v[1], &v[2]) == 6)
+      r.velocity[{i, j, k}] = v;
   }
   return r;
-}
-
-// Face fluxes f1 summed per cross-section i = 1..xnumber over the inner cells.
-std::map<int, double> sectionFluxes(const ResultField &r) {
-  std::map<int, double> section;
-  for (const auto &[cell, v] : r.cells) {
-    const auto [i, j, k] = cell;
-    if (i <= r.xnumber && j >= 2 && j <= r.ynumber && k >= 2 && k <= r.znumber) section[i] += v[5];
-  }
-  return section;
 }
 
 // The data sets that choose how the equations are solved, not what they are.
@@ -71,24 +87,14 @@ bool isSolverSetting(const std::string &line) {
 
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
-  EXPECT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
-  // The runner's line counts the iterations the result file was written at.
-  const int iterations = integerAfter(readFile("runner.out"), "\nconverged after ");
-  EXPECT_GT(iterations, 0);
-  EXPECT_EQ(iterations, integerAfter(readFile("result"), "Results from TORVU - flow, iter = "));
-  // Face fluxes f1 of the result file, summed per cross-section, carry the
-  // 5 m3/s (5000 kg/s) of the control file.
-  const ResultField r = readResult();
-  ASSERT_EQ(r.xnumber, 21);
-  const auto section = sectionFluxes(r);
-  ASSERT_EQ(section.size(), 21u);
-  for (int i = 1; i <= 21; ++i) EXPECT_NEAR(section.at(i), 5000.0, 5.0) << "cross-section " << i;
+  expectConvergedChannel();
 }
 
 TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
   ASSERT_EQ(run("channel"), 0);
-  ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  expectConvergedChannel();
   const ResultField fast = readResult();
+  const std::map<int, double> fastSections = sectionFluxes();
   const int fastIterations = integerAfter(readFile("runner.out"), "\nconverged after ");
 
   // The same case with the default solver settings.
@@ -103,35 +109,32 @@ TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
   ASSERT_GT(removed, 0) << "the example sets no solver data set";
   writeFile("control", plain);
   ASSERT_EQ(runBatch(), 0);
-  ASSERT_NE(readFile("boogie").find("Solution converged\n"), std::string::npos);
+  expectConvergedChannel();
   const ResultField plainField = readResult();
-  EXPECT_GT(fastIterations, 0);
+  const std::map<int, double> plainSections = sectionFluxes();
   EXPECT_LT(fastIterations, integerAfter(readFile("runner.out"), "\nconverged after "));
 
   // Every velocity component of every inner cell within 1e-3 of the default
-  // field's mean velocity.
+  // field's mean velocity, and every cross-section's flux as close.
+  auto isInner = [&](const std::array<int, 3> &c) {
+    return c[0] >= 2 && c[0] <= plainField.xnumber && c[1] >= 2 && c[1] <= plainField.ynumber &&
+           c[2] >= 2 && c[2] <= plainField.znumber;
+  };
   double sum = 0.0;
   int inner = 0;
-  auto isInner = [&](const std::array<int, 3> &c) {
-    return c[0] >= 2 && c[0] <= fast.xnumber && c[1] >= 2 && c[1] <= fast.ynumber && c[2] >= 2 &&
-           c[2] <= fast.znumber;
-  };
-  for (const auto &[cell, v] : plainField.cells)
+  for (const auto &[cell, v] : plainField.velocity)
     if (isInner(cell)) sum += v[0], ++inner;
   ASSERT_EQ(inner, 20 * 10 * 5);
   const double tolerance = 1e-3 * sum / inner;
-  for (const auto &[cell, v] : plainField.cells) {
+  for (const auto &[cell, v] : plainField.velocity) {
     if (!isInner(cell)) continue;
-    const auto &w = fast.cells.at(cell);
+    const auto &w = fast.velocity.at(cell);
     for (int c = 0; c < 3; ++c)
       EXPECT_NEAR(w[c], v[c], tolerance) << "component " << c << " of cell " << cell[0] << ' '
                                          << cell[1] << ' ' << cell[2];
   }
-  const auto fastSections = sectionFluxes(fast), plainSections = sectionFluxes(plainField);
-  for (int i = 1; i <= fast.xnumber; ++i) {
-    EXPECT_NEAR(fastSections.at(i), 5000.0, 5.0) << "cross-section " << i;
+  for (int i = 1; i <= 21; ++i)
     EXPECT_NEAR(fastSections.at(i), plainSections.at(i), 5.0) << "cross-section " << i;
-  }
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -159,6 +162,31 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
   EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
               std::string::npos);
+}
+
+TEST_F(Example, TransientSurfaceFallsToTheOutletLevel) {
+  ASSERT_EQ(run("transient"), 0);
+  // "koosurf" after the last step: i, j, x, y, bed and surface level of each
+  // node. Along every grid line the surface falls from the inlet to the
+  // 0.5 m outlet level of "timei" and never dips below it.
+  const double outlet = 0.5;
+  std::istringstream in(readFile("koosurf"));
+  std::map<int, std::map<int, double>> surface;  // [j][i]
+  int i, j;
+  double x, y, bed, top;
+  while (in >> i >> j >> x >> y >> bed >> top) surface[j][i] = top;
+  ASSERT_EQ(surface.size(), 7u);
+  for (const auto &[line, levels] : surface) {
+    ASSERT_EQ(levels.size(), 21u) << "grid line j = " << line;
+    EXPECT_GT(levels.begin()->second, outlet + 0.01) << "grid line j = " << line;
+    EXPECT_NEAR(levels.rbegin()->second, outlet, 0.001) << "grid line j = " << line;
+    double previous = levels.begin()->second;
+    for (const auto &[node, level] : levels) {
+      EXPECT_LE(level, previous) << "node " << node << ' ' << line;
+      EXPECT_GE(level, outlet - 1e-6) << "node " << node << ' ' << line;
+      previous = level;
+    }
+  }
 }
 
 TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
@@ -194,38 +222,24 @@ TEST_F(Example, WaterQualityDecaysAlongTheChannel) {
   EXPECT_NEAR(end[3] / end[2], std::exp(-0.375), 0.02);
 }
 
-TEST_F(Example, TransientSurfaceFallsToTheOutletLevel) {
-  ASSERT_EQ(run("transient"), 0);
-  // "koosurf" after the last step: i, j, x, y, bed and surface level of each
-  // node. Along every grid line the surface falls from the inlet to the
-  // 0.5 m outlet level of "timei" and never dips below it.
-  const double outlet = 0.5;
-  std::istringstream in(readFile("koosurf"));
-  std::map<int, std::map<int, double>> surface;  // [j][i]
-  int i, j;
-  double x, y, bed, top;
-  while (in >> i >> j >> x >> y >> bed >> top) surface[j][i] = top;
-  ASSERT_EQ(surface.size(), 7u);
-  for (const auto &[line, levels] : surface) {
-    ASSERT_EQ(levels.size(), 21u) << "grid line j = " << line;
-    EXPECT_GT(levels.begin()->second, outlet + 0.01) << "grid line j = " << line;
-    EXPECT_NEAR(levels.rbegin()->second, outlet, 0.001) << "grid line j = " << line;
-    double previous = levels.begin()->second;
-    for (const auto &[node, level] : levels) {
-      EXPECT_LE(level, previous) << "node " << node << ' ' << line;
-      EXPECT_GE(level, outlet - 1e-6) << "node " << node << ' ' << line;
-      previous = level;
-    }
-  }
+// The depth-averaged example (F 44 1) runs through the depth-averaged
+// driver, and the three-dimensional field rebuilt from it carries the
+// discharge through every cross-section of the result file.
+TEST_F(Example, DepthAveragedChannelConverges) {
+  ASSERT_EQ(run("depth-averaged"), 0);
+  expectConvergedChannel();
+  // The depth-averaged "U,V(%d,%d,)" line.
+  EXPECT_NE(readFile("boogie").find(",): "), std::string::npos);
 }
 
-TEST_F(Example, DepthAveragedRunIsSkippedNotRunIn3D) {
-  // The depth-averaged driver is not in this build: W is reported and
-  // skipped, never replaced by the three-dimensional computation.
-  ASSERT_EQ(run("channel", "F 44 1\n"), 0);
-  EXPECT_NE(readFile("runner.out").find("run step W of the depth-averaged model is not available"),
+// Letter D runs the depth-averaged driver too, with the runner's lines: a
+// steady run stopped at its limit ends with 3.
+TEST_F(Example, DepthAveragedStepsGiveTheRunnersLines) {
+  ASSERT_EQ(run("depth-averaged", "F 2 DM\n"), 0);
+  EXPECT_NE(readFile("runner.out").find("\nconverged after "), std::string::npos);
+  ASSERT_EQ(run("depth-averaged", "K 1 5 20\n"), 3);
+  EXPECT_NE(readFile("runner.out").find("\nstopped at the iteration limit 5 without convergence"),
             std::string::npos);
-  EXPECT_EQ(readFile("boogie").find("Iter: "), std::string::npos);
 }
 
 }  // namespace

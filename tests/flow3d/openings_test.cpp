@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "flow2d/waterflow2d.h"
 #include "flow3d/startup.h"
 #include "tests/flow3d/startup_fixture.h"
 
@@ -190,6 +191,37 @@ TEST_F(Openings, JointOpeningFillsTheJointValues) {
   startup();
   EXPECT_DOUBLE_EQ(MBFlow[1][0][3][3], flux);
   for (int e = 1; e <= 6; ++e) EXPECT_EQ(MBFlow[1][e][3][3], 0.0) << e;
+}
+
+// A depth-averaged model carries the joint discharge in the slot k = 0 of
+// the joint values, assigned at every start-up, so that the face in front
+// of the joint carries the whole inflow.
+TEST_F(Openings, JointDischargeReachesTheDepthAveragedSlot) {
+  MBNo = 1;
+  MBSkjot[1] = 3;
+  MBStart[1] = 2;
+  Flag2Dim = 1;
+  channel();
+  IONo = 2;
+  IO[1] = opening(0, 11, 2, ynumber, 2, znumber, 2.0);
+  IO[2] = opening(1, -1, 2, ynumber, 2, znumber, 2.0);
+  for (int round = 0; round < 2; ++round) {
+    startup();
+    FlagInitialized = 1;
+    double sum = 0.0;
+    for (int j = 2; j <= ynumber; ++j) {
+      double levels = 0.0;
+      for (int k = 2; k <= znumber; ++k) levels += MBFlow[1][5][j][k];
+      EXPECT_DOUBLE_EQ(MBFlow[1][5][j][0], levels);
+      sum += MBFlow[1][0][j][0];
+    }
+    EXPECT_NEAR(sum, -2000.0, 1e-9) << "start-up " << round + 1;
+  }
+  waterflow2D();
+  double face = 0.0;
+  for (int j = 2; j <= ynumber; ++j) face += flow1[MBSkjot[1]][j][0];
+  EXPECT_NEAR(face, -2000.0, 1e-9);
+  Flag2Dim = 0;
 }
 
 TEST_F(Openings, OpeningsOutsideTheGridAreRefused) {

@@ -33,11 +33,7 @@ class ChannelFlow : public InTempDir {
   }
   void setUp(const std::string &extra) {
     writeChannelCase(extra);
-    kread();
-    initial();
-    MultiBlockInit();
-    smetric();
-    startup();
+    setUpCase();
     gFlagFlow = 1;
   }
   // Largest mass imbalance of an inner cell relative to the throughflow.

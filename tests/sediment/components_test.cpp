@@ -53,11 +53,7 @@ class Quality : public InTempDir {
               "F 50 2\n" +
                   extra);
     writeFile("koordina", channelNodes(7, 5));
-    kread();
-    initial();
-    MultiBlockInit();
-    smetric();
-    startup();
+    setUpCase();
     TimePrintNo = 0;
   }
 

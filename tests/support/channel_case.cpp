@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "flow3d/initial.h"
+#include "flow3d/multiblock.h"
+#include "flow3d/smetric.h"
+#include "flow3d/startup.h"
+#include "store/kread.h"
 #include "tests/support/fixture.h"
 
 void writeChannelCase(const std::string &extra) {
@@ -28,4 +33,12 @@ std::string channelNodes(int lines, int width) {
       grid += line;
     }
   return grid;
+}
+
+void setUpCase() {
+  kread();
+  initial();
+  MultiBlockInit();
+  smetric();
+  startup();
 }
