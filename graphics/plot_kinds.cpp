@@ -54,6 +54,8 @@ platform::FrameSpec plotFrame(const PlotKind &kind, platform::MenuTable menu) {
   spec.title = kind.title;
   spec.menu = menu;
   spec.busyFlag = kind.busyFlag;
+  // Large enough for the whole 980 by 680 unit picture below the menu bar.
+  spec.place = {30, 40, 1000, 740};
   return spec;
 }
 

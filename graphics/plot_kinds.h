@@ -52,8 +52,8 @@ void resetView(PlotView &view, const PlotKind &kind);
 // The view state the map and the contour map share.
 inline PlotView mapView;
 
-// The frame of a kind's window: its title, menu table and busy flag; the
-// platform places it.
+// The frame of a kind's window: its title, menu table and busy flag, with a
+// client that shows the whole picture.
 platform::FrameSpec plotFrame(const PlotKind &kind, platform::MenuTable menu);
 
 }  // namespace graphics
