@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/services.h"
@@ -19,6 +21,9 @@ struct Application::Parts {
 };
 
 Application::Application(int &argc, char **argv) : parts_(std::make_unique<Parts>(argc, argv)) {
+  // Qt takes the whole locale from the environment; numbers in every file the
+  // model writes and reads must keep the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
   // Only closing the main window ends the loop.
   QApplication::setQuitOnLastWindowClosed(false);
   parts_->saved = services();

@@ -8,9 +8,7 @@
 
 namespace {
 
-struct Cell {
-  int i, j, k;
-};
+using Cell = GridCell;
 
 bool inner(const Cell &c) {
   return c.i >= 2 && c.i <= xnumber && c.j >= 2 && c.j <= ynumber && c.k >= 2 && c.k <= znumber;
@@ -20,9 +18,9 @@ int unknown(const Cell &c) {
   return ((c.i - 2) * (ynumber - 1) + (c.j - 2)) * (znumber - 1) + (c.k - 2);
 }
 
-// The cell whose value the equation of (i, j, k) reads for neighbour offset
-// (di, dj), written from the joint table.
-Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
+}  // namespace
+
+GridCell neighbourCell(int i, int j, int k, int di, int dj, bool joints) {
   Cell plain{i + di, j + dj, k};
   if (!joints) return plain;
   const int *pi = Pi1MultiBlock[i][j];
@@ -40,8 +38,6 @@ Cell neighbour(int i, int j, int k, int di, int dj, bool joints) {
   if (dj == 2 && j == ynumber - 1 && c2 != 0) return {c2, q2, k};
   return plain;
 }
-
-}  // namespace
 
 void randomSystem(unsigned draw, bool second, double dominance) {
   std::mt19937 rng(draw);
@@ -115,7 +111,7 @@ std::vector<double> denseSolution(bool joints, bool second) {
         m[static_cast<size_t>(row) * n + row] += wap[i][j][k];
         b[row] += source[i][j][k];
         for (const Term &t : terms) {
-          Cell c = t.dk != 0 ? Cell{i, j, k + t.dk} : neighbour(i, j, k, t.di, t.dj, joints);
+          Cell c = t.dk != 0 ? Cell{i, j, k + t.dk} : neighbourCell(i, j, k, t.di, t.dj, joints);
           const double a = t.a[i][j][k];
           if (inner(c))
             m[static_cast<size_t>(row) * n + unknown(c)] -= a;

@@ -23,6 +23,14 @@ std::vector<double> denseSolution(bool joints, bool second);
 // with partial pivoting.
 std::vector<double> solveDense(std::vector<double> m, std::vector<double> b);
 
+struct GridCell {
+  int i, j, k;
+};
+
+// The cell whose value the equation of (i, j, k) reads for the plan neighbour
+// offset (di, dj) (1 or 2 cells in i or j), through the joint maps when `joints`.
+GridCell neighbourCell(int i, int j, int k, int di, int dj, bool joints);
+
 // The inner cells of f in the same order.
 std::vector<double> innerValues();
 
