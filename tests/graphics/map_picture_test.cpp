@@ -342,7 +342,7 @@ TEST_F(MapPictureDeath, ARecordingWithoutNodeCoordinatesEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        Yc = nullptr;
+        FreeArrays();  // a store before the allocation
         record();
       },
       exitsWith(kExitFile), "");
