@@ -6,7 +6,10 @@
 #include "flow3d/smetric.h"
 #include "flow3d/startup.h"
 #include "flow3d/water_solve.h"
+#include "sediment/bed_concentration.h"
 #include "sediment/components.h"
+#include "sediment/conc_coefficients.h"
+#include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/kread.h"
 #include "store/model.h"
@@ -25,6 +28,14 @@ void flagged(std::atomic<int> &flag, Step step) {
   flag = 1;
   step();
   flag = 0;
+}
+
+// Sediment set-up: bed-slope factor, coefficients, starting field.
+void sedimentSetup() {
+  bedslope_corr();
+  coeffe_setup();
+  coeffe_setup2();
+  suspinit();
 }
 
 // D: the depth-averaged flow; W: the three-dimensional flow, or the
@@ -61,8 +72,10 @@ bool runStep(char letter, int pass) {
     case 'X':
       ReadXCYC();
       break;
-    case 'B':
     case 'I':
+      flagged(gFlagSedim, sedimentSetup);
+      break;
+    case 'B':
     case 'S':
       notAvailable(letter);
       break;

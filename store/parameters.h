@@ -163,6 +163,7 @@ inline int MWallNo;
 // --- View defaults and plot settings (P, L, H, G 15, G 19) ------------------
 inline char graph;             // letter of the plotted variable (P 4)
 inline int lnode, xnode, ynode, znode;   // fraction and section indexes (P 3)
+inline int CompNo;             // water-quality component shown, 0-based (plot windows)
 inline int contourNo;          // contour levels (L)
 inline int sOpenGL3DNo;        // surfaces of the 3-D view (G 19)
 inline int FlagPlotVertical;   // rotated text of the plots (F 7 V)

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_windows.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/qt/frame_window.h"
 
@@ -28,9 +30,13 @@ void QtWindowSystem::openWindow(FrameSpec spec, WindowFactory make) {
 }
 
 void QtWindowSystem::closeAll() {
+  // Deleting a frame deletes its menus, which are top-level widgets of their
+  // own: take the frames first, then delete those still there.
+  std::vector<QPointer<FrameWindow>> frames;
   for (QWidget *widget : QApplication::topLevelWidgets()) {
-    if (auto *frame = dynamic_cast<FrameWindow *>(widget)) delete frame;
+    if (auto *frame = dynamic_cast<FrameWindow *>(widget)) frames.emplace_back(frame);
   }
+  for (const QPointer<FrameWindow> &frame : frames) delete frame.data();
 }
 
 }  // namespace platform::qt

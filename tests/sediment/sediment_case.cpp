@@ -1,5 +1,6 @@
 #include "tests/sediment/sediment_case.h"
 
+#include <cmath>
 #include <filesystem>
 
 void SedimentCase::SetUp() {
@@ -87,6 +88,28 @@ void SedimentCase::channel(int x, int y, int z, int l, const ChannelShape &shape
     }
   for (int i = 0; i <= x + 1; ++i) ManArray[i] = 50.0;
   clearLog();
+}
+
+void SedimentCase::uniformFlow(double U, double tau) {
+  for (int i = 0; i <= xnumber + 2; ++i)
+    for (int j = 0; j <= ynumber + 2; ++j)
+      for (int k = 0; k <= znumber + 2; ++k) {
+        xvel[i][j][k] = U;
+        yvel[i][j][k] = zvel[i][j][k] = 0.0;
+      }
+  for (int i = 0; i <= xnumber + 1; ++i)
+    for (int j = 0; j <= ynumber + 1; ++j) {
+      bedshear[i][j] = j == 1 ? -2.0 : tau;
+      for (int k = 0; k <= znumber + 1; ++k) {
+        flow1[i][j][k] = j >= 2 && j <= ynumber && k >= 2 && k <= znumber
+                             ? 1000.0 * U * m_ar_x[i][j][k]
+                             : 0.0;
+        flow2[i][j][k] = flow3[i][j][k] = 0.0;
+      }
+    }
+  // Entrance shear 9810 (U / M)^2 / R^0.3333 = tau.
+  avvelocity[1] = U;
+  radius[1] = std::pow(9810.0 * (U / ManArray[0]) * (U / ManArray[0]) / tau, 1.0 / 0.3333);
 }
 
 void SedimentCase::clearLog() { writeFile(kLogName, ""); }

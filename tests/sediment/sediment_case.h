@@ -23,6 +23,12 @@ class SedimentCase : public InTempDir {
   void channel(int x, int y, int z, int l, const ChannelShape &shape = {},
                double diffusivity = 0.01, bool second = false);
 
+  // A uniform flow along i at U m/s in every cell (ghosts included), its
+  // face fluxes flow1 (kg/s), no flow across j or k, bed shear tau (N/m2)
+  // in every column, and the entrance values of the initial conditions
+  // (avvelocity, radius) that give the entrance shear tau.
+  static void uniformFlow(double U, double tau);
+
   // Parameter defaults of the sediment data sets (F 4, F 6, F 8, F 10, F 11,
   // F 26, F 27, F 30, F 55, ...) and of the switches the routines test.
   static void sedimentDefaults();

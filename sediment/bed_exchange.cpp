@@ -1,0 +1,91 @@
+// Bed-cell exchange terms and joint sediment sources.
+#include "sediment/bed_exchange.h"
+
+#include "flow3d/joint_rows.h"
+#include "store/model.h"
+
+namespace {
+
+// The last G 12 record of a joint, 0 when there is none.
+int sourceRecord(int joint) {
+  int found = 0;
+  for (int r = 1; r <= SedSourceNo && r < 20; ++r)
+    if (SedSource[r].location == joint) found = r;
+  return found;
+}
+
+// Calls cell(i, j, k, q, q c) for every cell that receives a joint source of
+// size l: q the water (m3/s), q c the sediment (m3/s) it brings.
+template <class Cell>
+void forEachJointSource(int l, Cell cell) {
+  if (SedSourceNo < 1 || MBFlow == nullptr) return;
+  for (int p = 1; p <= IONo && p < 20; ++p) {
+    const IORecord &io = IO[p];
+    if (io.side <= 3) continue;
+    const int joint = io.side - 10;
+    if (joint < 1 || joint > MBNo) continue;
+    const int r = sourceRecord(joint);
+    if (r == 0) continue;
+    const double c = SedSource[r].conc[l];
+    const int s = MBSkjot[joint];
+    for (int k = io.b1; k <= io.b2; ++k)
+      for (int j = io.a1; j <= io.a2; ++j) {
+        if (j < 1 || j > ynumber + 1 || k < 1 || k > znumber + 1) continue;
+        const double F = MBFlow[joint][0][j][k];
+        const double q = F < 0.0 ? -0.001 * F : 0.0;
+        cell(s, j, k, q, q * c);
+      }
+  }
+}
+
+}  // namespace
+
+void addJointSources(int l) {
+  forEachJointSource(l, [](int i, int j, int k, double, double v) { source[i][j][k] += v; });
+}
+
+void addJointInflowToDiagonal(int l, double sign) {
+  forEachJointSource(l, [l, sign](int i, int j, int k, double q, double) {
+    ap[l][i][j][k] += sign * q;
+  });
+}
+
+double jointSourceTotal(int l) {
+  double sum = 0.0;
+  forEachJointSource(l, [&](int, int, int, double, double v) { sum += v; });
+  return sum;
+}
+
+double jointBedSource(int l, int i, int j) {
+  double sum = 0.0;
+  forEachJointSource(l, [&](int a, int b, int k, double, double v) {
+    if (a == i && b == j && k == 2) sum += v;
+  });
+  return sum;
+}
+
+BedExchange bedExchange(int l, int i, int j, bool withJoint) {
+  const bool joints = MBNo != 0;
+  const ColumnRows c = columnRows(conc[l], i, j, joints);
+  double in = aw[i][j][2] * c.ip1[2] + ae[i][j][2] * c.im1[2] + an[i][j][2] * c.jp1[2] +
+              as[i][j][2] * c.jm1[2] + at[l][i][j][2] * c.own[3];
+  double fromE = ae[i + 1][j][2], fromW = aw[i - 1][j][2];
+  double fromN = an[i][j - 1][2], fromS = as[i][j + 1][2];
+  if (joints) {
+    if (Pi1MultiBlock[i + 1][j][0] != 0) {
+      const double F = 0.001 * flow1[i][j][2];
+      fromE = F > 0.0 ? F : 0.0;
+    }
+    if (Pi1MultiBlock[i][j][0] != 0) {
+      const int n = Pi1MultiBlock[i][j][0], a = Pi1MultiBlock[i][j][1];
+      fromW = a != 2 ? an[n][a][2] : as[n][a][2];
+    }
+    if (j == 2 && Pj1MultiBlock[i][0] != 0)
+      fromN = ae[Pj1MultiBlock[i][0]][Pj1MultiBlock[i][1]][2];
+    if (j == ynumber && Pj2MultiBlock[i][0] != 0)
+      fromS = ae[Pj2MultiBlock[i][0]][Pj2MultiBlock[i][1]][2];
+  }
+  if (withJoint) in += jointBedSource(l, i, j);
+  const double out = fromE + fromW + fromN + fromS + ab[l][i][j][3];
+  return {in, out, in - out * c.own[2]};
+}
