@@ -191,3 +191,12 @@ void metric() {
 
   std::fclose(log);
 }
+
+void segmentLengths() {
+  for (int i = 2; i <= xnumber; ++i)
+    for (int j = 1; j <= ynumber; ++j)
+      LineI[i][j] = std::hypot(xval[i][j] - xval[i - 1][j], yval[i][j] - yval[i - 1][j]);
+  for (int i = 1; i <= xnumber; ++i)
+    for (int j = 2; j <= ynumber; ++j)
+      LineJ[i][j] = std::hypot(xval[i][j] - xval[i][j - 1], yval[i][j] - yval[i][j - 1]);
+}

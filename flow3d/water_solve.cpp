@@ -181,16 +181,6 @@ void bedShear() {
     }
 }
 
-// Plan lengths of the grid-line segments, for the slope limiter.
-void segmentLengths() {
-  for (int i = 2; i <= xnumber; ++i)
-    for (int j = 1; j <= ynumber; ++j)
-      LineI[i][j] = std::hypot(xval[i][j] - xval[i - 1][j], yval[i][j] - yval[i - 1][j]);
-  for (int i = 1; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j)
-      LineJ[i][j] = std::hypot(xval[i][j] - xval[i][j - 1], yval[i][j] - yval[i][j - 1]);
-}
-
 void copyOldFields() {
   if (!xvel_old) return;  // the arrays of a transient run come with the next qzalloc
   for (int i = 1; i <= xnumber + 1; ++i)
@@ -272,7 +262,7 @@ void WaterSolve() {
   }
   FlagInitialized = 1;
   FlagFlowParamChange = 0;
-  if (FlagTFS == 1 && TFSuslope > 0.0) segmentLengths();
+  if (FlagTFS == 1 && TFSuslope > 0.0) segmentLengths();  // for the slope limiter
   if (TimePrintNo > 0 && FlagTSC != 1) emptyTimeo();
   const int first = FlagTSC == 1 ? Iter : 1;
   if (TimeStep > 1e-8 && FlagTSC != 1) stime = 0.0;

@@ -7,8 +7,10 @@
 #include "flow3d/startup.h"
 #include "flow3d/water_solve.h"
 #include "sediment/bed_concentration.h"
+#include "sediment/bedchange.h"
 #include "sediment/components.h"
 #include "sediment/conc_coefficients.h"
+#include "sediment/morphology.h"
 #include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/kread.h"
@@ -36,6 +38,26 @@ void sedimentSetup() {
   coeffe_setup();
   coeffe_setup2();
   suspinit();
+}
+
+// S: the bed-change computation, then the step's end rules. False when the
+// script ends here: no sediment arrays, or the computation stopped on an
+// error. The transient computation (FlagTSC 1) is not part of this build.
+bool sedimentStep(int pass) {
+  if (FlagTSC == 1) {
+    notAvailable('S');
+    return true;
+  }
+  gFlagSedim = 1;
+  morphology();
+  gFlagSedim = 0;
+  if (conc == nullptr || FlagErrorBreak == 1) return false;
+  if (pass == IterF2 && gFlagContour != 1) {
+    gFlagContour = 1;
+    graph = 'h';
+    if (setupHooks.openContour) setupHooks.openContour();
+  }
+  return true;
 }
 
 // D: the depth-averaged flow; W: the three-dimensional flow, or the
@@ -76,9 +98,10 @@ bool runStep(char letter, int pass) {
       flagged(gFlagSedim, sedimentSetup);
       break;
     case 'B':
-    case 'S':
-      notAvailable(letter);
+      bedchange();
       break;
+    case 'S':
+      return sedimentStep(pass);
     default:
       return true;  // other characters are ignored
   }
