@@ -1,11 +1,12 @@
 #include "graphics/bed_change_command.h"
 
 #include "graphics/plot_window.h"
+#include "sediment/bedchange.h"
 #include "store/model.h"
 
 namespace graphics {
 
-void moveBed() {}
+void moveBed() { bedchange(); }
 
 void PlotWindow::bedchangeCommand() {
   // While it runs the bed change counts as a sediment computation, so that

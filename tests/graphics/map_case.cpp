@@ -6,6 +6,7 @@
 #include "graphics/plot_kinds.h"
 #include "platform/local_date.h"
 #include "store/model.h"
+#include "tests/support/channel.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ void MapCase::build(int x, int y, int z, int l) {
         zval[i][j][k] = k == 0 ? 0.0 : k - 1.0;
       }
     }
+  viewDefaults();
+}
+
+void MapCase::buildChannelCase(int x, int y, int z) {
+  plainStore(x, y, z, 1);
+  ASSERT_TRUE(buildChannel());
+  for (int i = 0; i <= x + 1; ++i)
+    for (int j = 0; j <= y + 1; ++j)
+      for (int k = 0; k <= z + 1; ++k) OBlok[i][j][k] = 1;
+  viewDefaults();
+}
+
+void MapCase::viewDefaults() {
   // The control file's defaults of the view.
   graph = 'g';
   lnode = 1;

@@ -16,6 +16,9 @@ class MapCase : public SmallStore {
   void TearDown() override;
   // Allocates an x by y by z grid with l sediment sizes and fills the nodes.
   void build(int x, int y, int z, int l = 1);
+  // The straight channel of tests/support/channel.h (100 m by 10 m, 1 m
+  // deep) with its metric, every bed cell active: ready for a bed change.
+  void buildChannelCase(int x, int y, int z);
 
   // The lines of a picture's text form that start with the prefix.
   static std::vector<std::string> lines(const platform::Picture &picture,
@@ -27,6 +30,9 @@ class MapCase : public SmallStore {
                                           const std::string &color);
   // The characters of the text commands, in order.
   static std::vector<std::string> texts(const platform::Picture &picture);
+
+  // The control file's defaults of the view, the title, no transient run.
+  static void viewDefaults();
 
   // Calls of show() since the set-up (the monitor's program item).
   static int shows();

@@ -273,19 +273,28 @@ TEST_F(MapWindowTest, BedChangeIsRefusedWithTheBlockedBoxWhileAComputationRuns) 
   EXPECT_EQ(gFlagSedim, 0);
 }
 
-TEST_F(MapWindowTest, BedChangeRunsOnAWorkerAsASedimentComputationAndTheWindowRecordsAfterIt) {
+TEST_F(MapWindowTest, BedChangeMovesTheBedOnAWorkerAsASedimentComputationAndTheWindowRecordsAfterIt) {
+  buildChannelCase(5, 4, 4);
+  bedlevchange[0][3][3] = 0.04;  // m, raising one column
+  const double bed = zval[3][3][0];
   FakeHost &w = open();
   fake.threads.setDeferred(true);
   w.command(134);
   EXPECT_EQ(fake.threads.stacks().size(), 1u);
   EXPECT_EQ(gFlagSedim, 1);
+  EXPECT_EQ(zval[3][3][0], bed);
   w.command(408);  // ignored while the bed moves
   w.key(Key::Left);
   EXPECT_EQ(mapView.movex, 0.0);
+  EXPECT_EQ(w.redraws(), 1);
   EXPECT_EQ(fake.threads.runPending(), 1);
+  EXPECT_GT(zval[3][3][0], bed + 0.005);
+  EXPECT_TRUE(fileExists("loggfil"));
   w.pump();
   EXPECT_EQ(gFlagSedim, 0);
   EXPECT_EQ(w.redraws(), 2);
+  w.command(408);
+  EXPECT_NEAR(mapView.movex, -0.14, 1e-12);
 }
 
 }  // namespace
