@@ -1,36 +1,20 @@
 // Time of one call of the sediment solver (block correction over three plane
 // families, then a forward and a backward point sweep) per solved cell.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/scratch_folder.h"
 #include "sediment/concentration_solver.h"
 #include "store/model.h"
 
 namespace {
 
-std::string scratch;
-
-void removeScratch() {
-  std::error_code ec;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-  std::filesystem::remove_all(scratch, ec);
-}
-
 // A diagonally dominant 7-point system of size 1 with random coefficients on
 // an x by y by z grid, allocated in a scratch folder (the allocation logs).
 void makeSystem(int x, int y, int z) {
-  if (scratch.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvu-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    scratch = pattern;
-    std::filesystem::current_path(scratch);
-    std::atexit(removeScratch);
-  }
+  enterScratchFolder();
   FreeArrays();
   xnumber = x;
   ynumber = y;

@@ -3,13 +3,11 @@
 // is one forward or one backward pass of the point solver, or one of the
 // three line families of a line-solver call.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/scratch_folder.h"
 #include "flow3d/gauss_seidel.h"
 #include "flow3d/tdma.h"
 #include "store/model.h"
@@ -19,23 +17,8 @@ namespace {
 // A diagonally dominant 7-point system with random coefficients on every
 // cell of an x by y by z grid, the store allocated in a scratch folder (the
 // allocation logs to "boogie").
-std::string scratchDir;
-
-// Leaves the scratch folder and removes it at the end of the run.
-void removeScratch() {
-  std::error_code ec;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-  std::filesystem::remove_all(scratchDir, ec);
-}
-
 void makeSystem(int x, int y, int z) {
-  if (scratchDir.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvu-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    scratchDir = pattern;
-    std::filesystem::current_path(scratchDir);
-    std::atexit(removeScratch);
-  }
+  enterScratchFolder();
   FreeArrays();
   xnumber = x;
   ynumber = y;
