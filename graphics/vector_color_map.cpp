@@ -192,9 +192,3 @@ void VectorColorMapThread() {
   spec.gl = platform::GlSurfaceKind::Rgba;
   platform::openWindow(std::move(spec), [] { return std::make_unique<VectorColorMapWindow>(); });
 }
-
-bool openVectorColorMap(platform::WindowHost *owner) {
-  if (!admitOpenGlView(owner, gFlagVectorColorMap)) return false;
-  VectorColorMapThread();
-  return true;
-}

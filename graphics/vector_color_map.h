@@ -7,10 +7,6 @@
 #include "graphics/section_picture.h"
 #include "platform/window.h"
 
-namespace platform {
-class WindowHost;
-}
-
 // Offsets of the visible region, picture units; kept between openings.
 inline double vr_movex = 0.0, vr_movey = 0.0;
 
@@ -39,10 +35,7 @@ class VectorColorMapWindow final : public platform::WindowLogic {
 };
 
 // Opens the view's window, 400 by 400 at the lower left of the screen, with
-// menu 23; gFlagVectorColorMap is cleared when it has gone. The caller has
+// menu 23; gFlagVectorColorMap is cleared when it has gone. The main
+// window's command "OpenGL ~2D" has tested the colours and the busy flags and
 // raised the flag.
 void VectorColorMapThread();
-
-// The main window's command "OpenGL ~2D": the colour and busy gate, then the
-// view opens. False when refused (a box has said why).
-bool openVectorColorMap(platform::WindowHost *owner);

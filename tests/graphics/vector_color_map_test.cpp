@@ -1,6 +1,6 @@
-// The OpenGL two-dimensional view's window, headless: the colour and busy
-// gate, the menu at creation, the set-up and paint sequence, the keys and
-// menu commands, and the error routine.
+// The OpenGL two-dimensional view's window, headless: its frame, the menu at
+// creation, the set-up and paint sequence, the keys and menu commands, and
+// the error routine.
 #include "graphics/vector_color_map.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/fakes/fake_platform.h"
+#include "resources/vector_color_map_menu.h"
 #include "store/model.h"
 #include "tests/graphics/section_case.h"
 
@@ -17,8 +18,10 @@ namespace {
 
 class VectorColorMapTest : public SectionCase {
  protected:
+  // As the main window's command does once its gate has passed.
   platform::FakeHost &open() {
-    EXPECT_TRUE(openVectorColorMap(nullptr));
+    gFlagVectorColorMap = 1;
+    VectorColorMapThread();
     return fake_.windows.window(fake_.windows.count() - 1);
   }
   // The paint's calls before the picture's first primitive.
@@ -30,39 +33,22 @@ class VectorColorMapTest : public SectionCase {
   platform::FakePlatform fake_;
 };
 
-TEST_F(VectorColorMapTest, TheGateRefusesBelow255ColoursAndWhileBlocked) {
-  fake_.screen.colors = 254;
-  EXPECT_FALSE(openVectorColorMap(nullptr));
-  ASSERT_EQ(fake_.messageBoxes.shown().size(), 1u);
-  const platform::ShownMessage &refused = fake_.messageBoxes.shown()[0];
-  EXPECT_EQ(refused.text, "OpenGL graphics requires 256 colors or more");
-  EXPECT_EQ(refused.title, "Information message");
-  EXPECT_EQ(refused.icon, platform::MessageIcon::Error);
-  EXPECT_EQ(refused.buttons, platform::MessageButtons::Ok);
-  EXPECT_EQ(fake_.windows.count(), 0u);
-  EXPECT_EQ(gFlagVectorColorMap, 0);
-
-  fake_.screen.colors = 255;
+TEST_F(VectorColorMapTest, TheViewOpensItsFrameAndClosingClearsItsFlag) {
   platform::FakeHost &view = open();
   EXPECT_EQ(gFlagVectorColorMap, 1);
   EXPECT_EQ(view.spec().title, " TORVU OpenGL 2D ");
+  EXPECT_EQ(view.spec().menu.data(), resources::kVectorColorMapMenu);
   EXPECT_EQ(view.spec().place.x, 0);
   EXPECT_EQ(view.spec().place.y, 0);
   EXPECT_EQ(view.spec().place.cx, 400);
   EXPECT_EQ(view.spec().place.cy, 400);
   EXPECT_EQ(view.spec().gl, platform::GlSurfaceKind::Rgba);
-  // Open already: the blocked box; the stack request has no part here.
-  EXPECT_FALSE(openVectorColorMap(nullptr));
-  EXPECT_EQ(fake_.messageBoxes.shown().back().text,
-            "The model you are trying to start is currently blocked by another process");
-  EXPECT_EQ(fake_.windows.count(), 1u);
+  EXPECT_FALSE(view.spec().main);
+  // No thread is started for it: the window lives on the GUI thread.
+  EXPECT_TRUE(fake_.threads.stacks().empty());
   view.closeWindow();
   EXPECT_EQ(gFlagVectorColorMap, 0);
-  // Not set up.
-  gFlagInit = 0;
-  EXPECT_FALSE(openVectorColorMap(nullptr));
-  EXPECT_EQ(fake_.messageBoxes.shown().size(), 3u);
-  EXPECT_EQ(gFlagVectorColorMap, 0);
+  EXPECT_TRUE(fake_.messageBoxes.shown().empty());
 }
 
 TEST_F(VectorColorMapTest, TheMenuNamesTheComponentsAndDisablesTheRest) {
@@ -276,7 +262,7 @@ TEST_F(VectorColorMapTest, AFailedSetUpStepShowsTheBoxAndClosesOnlyTheView) {
   EXPECT_TRUE(view.closed());
   EXPECT_EQ(gFlagVectorColorMap, 0);
   // The view can be opened again.
-  EXPECT_TRUE(openVectorColorMap(nullptr));
+  EXPECT_FALSE(open().closed());
 }
 
 }  // namespace
