@@ -1,14 +1,13 @@
 // The plan-view map of a 500 by 100 grid for the picture benchmarks: a
-// gently curved channel of 2 m by 1 m cells with a swirling velocity field,
+// gently curved channel of 2 m by 1 m cells with a varying velocity field,
 // the store allocated in a scratch folder (the allocation logs to "boogie").
 #pragma once
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
+#include "bench/scratch_folder.h"
 #include "graphics/map_picture.h"
 #include "graphics/plot_kinds.h"
 #include "platform/picture.h"
@@ -16,22 +15,12 @@
 
 namespace bench_map {
 
-inline std::string scratchDir;
-
-inline void removeScratch() {
-  std::error_code ec;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-  std::filesystem::remove_all(scratchDir, ec);
-}
-
 // Builds the model once per process; graph letter and view are the caller's.
 inline void buildMapCase() {
-  if (!scratchDir.empty()) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "torvu-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  scratchDir = pattern;
-  std::filesystem::current_path(scratchDir);
-  std::atexit(removeScratch);
+  static bool built = false;
+  if (built) return;
+  built = true;
+  enterScratchFolder();
   xnumber = 500;
   ynumber = 100;
   znumber = 6;
