@@ -1,5 +1,6 @@
 #include "shell/window_starts.h"
 
+#include "graphics/map_window.h"
 #include "graphics/vector_color_map.h"
 #include "grideditor/grid_editor.h"
 
@@ -8,6 +9,7 @@ WindowStarts builtWindows() {
   WindowStarts w{};
   w.editor = EditThread;
   w.openGl2D = VectorColorMapThread;
+  w.map = graphics::openMapWindow;
   return w;
 }
 

@@ -323,6 +323,13 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   EXPECT_EQ(boxes().back().text, kBlockedText);
   view->closeWindow();
   EXPECT_EQ(gFlagVectorColorMap, 0);
+
+  const std::size_t windows = fake_->windows.count();
+  command(106);
+  ASSERT_EQ(fake_->windows.count(), windows + 1);
+  EXPECT_EQ(gFlagMap, 1);
+  fake_->windows.window(windows).closeWindow();
+  EXPECT_EQ(gFlagMap, 0);
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
