@@ -1,0 +1,23 @@
+// Test support for the OpenGL three-dimensional view: the channel of the
+// section tests with the view's state at its start values, no surface in the
+// table, and the recorded calls of one paint read back.
+#pragma once
+
+#include "graphics/surface_picture.h"
+#include "tests/graphics/section_case.h"
+
+class SurfaceCase : public SectionCase {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Appends a record to sOpenGl3D.
+  static void addSurface(int index, int direction, int a1, int a2, int b1, int b2);
+
+  // The vertices of one begin/end pair with their colours, in space.
+  struct Corner3 {
+    double x, y, z;
+    double r, g, b;
+  };
+  static std::vector<Corner3> corners3(const std::vector<GlCall> &pair);
+};
