@@ -2,9 +2,30 @@
 
 #include <cstdio>
 
+#include "platform/gl_sink.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "store/model.h"
+
+platform::FrameSpec glViewFrame(const char *title, platform::MenuTable menu,
+                                std::atomic<int> &busyFlag, platform::GlSurfaceKind kind) {
+  platform::FrameSpec spec;
+  spec.title = title;
+  spec.menu = menu;
+  spec.place = {0, 0, 400, 400};
+  spec.busyFlag = &busyFlag;
+  spec.gl = kind;
+  return spec;
+}
+
+void clearViewPaint(platform::GlSink &gl) {
+  gl.pushColorAttrib();
+  gl.colorMask(true, true, true, true);
+  gl.indexMask(0xFFFFFFFFu);
+  gl.clearColor(1.0f, 1.0f, 1.0f, 0.0f);
+  gl.clear(true, true);
+  gl.shadeSmooth();
+}
 
 void ReportOpenGLError(platform::WindowHost &view, const char *text) {
   // The window system gives no error code of its own for these steps.

@@ -1,10 +1,22 @@
-// What the two OpenGL views share outside their pictures: the box of a
-// failed OpenGL set-up step and the commands that choose the variable.
+// What the two OpenGL views share outside their pictures: their frame, the
+// clearing of each paint, the box of a failed OpenGL set-up step and the
+// commands that choose the variable.
 #pragma once
 
-namespace platform {
-class WindowHost;
-}
+#include <atomic>
+
+#include "platform/window.h"
+
+// The frame of a view: the title, the menu, 400 by 400 at the lower left of
+// the screen, the busy flag the platform clears when the window has gone,
+// and the OpenGL client of the kind asked.
+platform::FrameSpec glViewFrame(const char *title, platform::MenuTable menu,
+                                std::atomic<int> &busyFlag, platform::GlSurfaceKind kind);
+
+// The start of a paint after the projection: the colour-buffer attributes
+// saved (the paint restores them), every colour channel and index bit
+// writable, white with alpha 0, colour and depth cleared, smooth shading.
+void clearViewPaint(platform::GlSink &gl);
 
 // A failed set-up step of a view: the box "Error (0x0) in PLOTVUE.EXE:" with
 // the step's text (Cancel, error icon), then the view closes, which clears

@@ -153,12 +153,7 @@ void VectorColorMapWindow::onGlPaint(platform::GlSink &gl, platform::Size size) 
   gl.loadIdentity();
   gl.ortho(vr_movex, vr_movex + w / m, vr_movey, vr_movey + h / m, 0.0, 1.0);
   gl.matrixMode(GlMatrix::ModelView);
-  gl.pushColorAttrib();
-  gl.colorMask(true, true, true, true);
-  gl.indexMask(0xFFFFFFFFu);
-  gl.clearColor(1.0f, 1.0f, 1.0f, 0.0f);
-  gl.clear(true, true);
-  gl.shadeSmooth();
+  clearViewPaint(gl);
   gl.polygonFillBothSides();
   gl.pushMatrix();
   const std::string title = picture_.PaintVectorColorMap(gl);
@@ -172,11 +167,8 @@ void VectorColorMapWindow::onGlError(const char *step) { ReportOpenGLError(host(
 void VectorColorMapThread() {
   // The window runs on the GUI thread: the view's own thread and its stack
   // have no part here.
-  platform::FrameSpec spec;
-  spec.title = " TORVU OpenGL 2D ";
-  spec.menu = resources::kVectorColorMapMenu;
-  spec.place = {0, 0, 400, 400};
-  spec.busyFlag = &gFlagVectorColorMap;
-  spec.gl = platform::GlSurfaceKind::Rgba;
-  platform::openWindow(std::move(spec), [] { return std::make_unique<VectorColorMapWindow>(); });
+  platform::openWindow(
+      glViewFrame(" TORVU OpenGL 2D ", resources::kVectorColorMapMenu, gFlagVectorColorMap,
+                  platform::GlSurfaceKind::Rgba),
+      [] { return std::make_unique<VectorColorMapWindow>(); });
 }

@@ -102,12 +102,7 @@ void VectorColorMap3DWindow::onGlPaint(platform::GlSink &gl, platform::Size size
   gl.matrixMode(GlMatrix::ModelView);
   gl.disable(GlCap::ScissorTest);
   gl.enable(GlCap::DepthTest);
-  gl.pushColorAttrib();
-  gl.colorMask(true, true, true, true);
-  gl.indexMask(0xFFFFFFFFu);
-  gl.clearColor(1.0f, 1.0f, 1.0f, 0.0f);
-  gl.clear(true, true);
-  gl.shadeSmooth();
+  clearViewPaint(gl);
   gl.pushMatrix();
   picture_.PaintVectorColorMap3D(gl);
   gl.popMatrix();
@@ -123,11 +118,8 @@ void ReportOpenGLError3D(platform::WindowHost &view, const char *text) {
 void VectorColorMap3DThread() {
   // The window runs on the GUI thread: the view's own thread and its stack
   // have no part here.
-  platform::FrameSpec spec;
-  spec.title = " TORVU OpenGL 3D ";
-  spec.menu = resources::kVectorColorMap3DMenu;
-  spec.place = {0, 0, 400, 400};
-  spec.busyFlag = &gFlagVectorColorMap3D;
-  spec.gl = platform::GlSurfaceKind::RgbaDepth24;
-  platform::openWindow(std::move(spec), [] { return std::make_unique<VectorColorMap3DWindow>(); });
+  platform::openWindow(
+      glViewFrame(" TORVU OpenGL 3D ", resources::kVectorColorMap3DMenu, gFlagVectorColorMap3D,
+                  platform::GlSurfaceKind::RgbaDepth24),
+      [] { return std::make_unique<VectorColorMap3DWindow>(); });
 }

@@ -1,5 +1,7 @@
 #include "tests/graphics/surface_case.h"
 
+#include <gtest/gtest.h>
+
 #include "graphics/vector_color_map_3d.h"
 #include "store/model.h"
 
@@ -22,6 +24,19 @@ void SurfaceCase::TearDown() {
 
 void SurfaceCase::addSurface(int index, int direction, int a1, int a2, int b1, int b2) {
   sOpenGl3D[sOpenGL3DNo++] = {index, direction, a1, a2, b1, b2, 0, 0};
+}
+
+void SurfaceCase::expectDefaultSurface() {
+  ASSERT_EQ(sOpenGL3DNo, 1);
+  const Surface3DRecord &r = sOpenGl3D[0];
+  EXPECT_EQ(r.index, 2);
+  EXPECT_EQ(r.direction, 3);
+  EXPECT_EQ(r.a1, 2);
+  EXPECT_EQ(r.a2, xnumber);
+  EXPECT_EQ(r.b1, 2);
+  EXPECT_EQ(r.b2, ynumber);
+  EXPECT_EQ(r.vector, 0);
+  EXPECT_EQ(r.spare, 0);
 }
 
 std::vector<SurfaceCase::Corner3> SurfaceCase::corners3(const std::vector<GlCall> &pair) {

@@ -14,6 +14,10 @@ class SurfaceCase : public SectionCase {
   // Appends a record to sOpenGl3D.
   static void addSurface(int index, int direction, int a1, int a2, int b1, int b2);
 
+  // The table holds the one default surface: the plan at k = 2 over i
+  // 2..xnumber, j 2..ynumber, vector and spare 0.
+  static void expectDefaultSurface();
+
   // The vertices of one begin/end pair with their colours, in space.
   struct Corner3 {
     double x, y, z;

@@ -46,16 +46,7 @@ class SurfacePictureTest : public SurfaceCase {
 
 TEST_F(SurfacePictureTest, TheDefaultSurfaceIsThePlanAtLevelTwoAndStaysInTheStore) {
   defaultSurface();
-  ASSERT_EQ(sOpenGL3DNo, 1);
-  const Surface3DRecord &r = sOpenGl3D[0];
-  EXPECT_EQ(r.index, 2);
-  EXPECT_EQ(r.direction, 3);
-  EXPECT_EQ(r.a1, 2);
-  EXPECT_EQ(r.a2, xnumber);
-  EXPECT_EQ(r.b1, 2);
-  EXPECT_EQ(r.b2, ynumber);
-  EXPECT_EQ(r.vector, 0);
-  EXPECT_EQ(r.spare, 0);
+  expectDefaultSurface();
   // Once there, a record is never replaced.
   sOpenGl3D[0].index = 3;
   defaultSurface();

@@ -17,17 +17,8 @@ namespace {
 
 class VectorColorMap3DTest : public SurfaceCase {
  protected:
-  // As the main window's command does once its gate has passed.
-  platform::FakeHost &open() {
-    gFlagVectorColorMap3D = 1;
-    VectorColorMap3DThread();
-    return fake_.windows.window(fake_.windows.count() - 1);
-  }
-  // The paint's calls before the picture's first primitive.
-  static std::string prologue(const platform::FakeHost &view) {
-    const std::string &text = view.glCalls().text();
-    return text.substr(0, text.find("begin"));
-  }
+  platform::FakeHost &open() { return openGlView(fake_, gFlagVectorColorMap3D, VectorColorMap3DThread); }
+  static std::string prologue(const platform::FakeHost &view) { return paintPrologue(view); }
   static std::string projection(const platform::FakeHost &view) {
     const std::string p = prologue(view);
     return p.substr(0, p.find("matrixmode modelview"));
@@ -39,14 +30,8 @@ class VectorColorMap3DTest : public SurfaceCase {
 TEST_F(VectorColorMap3DTest, TheViewOpensItsFrameAndClosingClearsItsFlag) {
   platform::FakeHost &view = open();
   EXPECT_EQ(gFlagVectorColorMap3D, 1);
-  EXPECT_EQ(view.spec().title, " TORVU OpenGL 3D ");
-  EXPECT_EQ(view.spec().menu.data(), resources::kVectorColorMap3DMenu);
-  EXPECT_EQ(view.spec().place.x, 0);
-  EXPECT_EQ(view.spec().place.y, 0);
-  EXPECT_EQ(view.spec().place.cx, 400);
-  EXPECT_EQ(view.spec().place.cy, 400);
-  EXPECT_EQ(view.spec().gl, platform::GlSurfaceKind::RgbaDepth24);
-  EXPECT_FALSE(view.spec().main);
+  expectViewFrame(view, " TORVU OpenGL 3D ", resources::kVectorColorMap3DMenu,
+                  static_cast<int>(platform::GlSurfaceKind::RgbaDepth24));
   EXPECT_TRUE(fake_.threads.stacks().empty());
   // The title is never changed by a paint, in neither mode.
   view.repaint();
@@ -98,15 +83,8 @@ TEST_F(VectorColorMap3DTest, MenuTwentyFourWithItsMnemonics) {
 
 TEST_F(VectorColorMap3DTest, WithoutSurfacesTheViewShowsThePlanAtLevelTwo) {
   platform::FakeHost &view = open();
-  EXPECT_EQ(sOpenGL3DNo, 1);
+  expectDefaultSurface();
   EXPECT_EQ(Local3DNo, 1);
-  const Surface3DRecord &r = sOpenGl3D[0];
-  EXPECT_EQ(r.index, 2);
-  EXPECT_EQ(r.direction, 3);
-  EXPECT_EQ(r.a1, 2);
-  EXPECT_EQ(r.a2, xnumber);
-  EXPECT_EQ(r.b1, 2);
-  EXPECT_EQ(r.b2, ynumber);
   view.repaint();
   const auto calls = parseGlCalls(view.glCalls().text());
   const auto quads = primitives(calls, "quads");
@@ -328,13 +306,7 @@ TEST_F(VectorColorMap3DTest, AFailedSetUpStepShowsTheBoxAndClosesOnlyTheView) {
   platform::FakeHost &view = open();
   platform::WindowEvents::glError(view.logic(), "Could not bind OpenGL context to window!\n");
   view.pump();
-  ASSERT_EQ(fake_.messageBoxes.shown().size(), 1u);
-  const platform::ShownMessage &box = fake_.messageBoxes.shown()[0];
-  EXPECT_EQ(box.title, "Error (0x0) in PLOTVUE.EXE:");
-  EXPECT_EQ(box.text, "Could not bind OpenGL context to window!\n");
-  EXPECT_EQ(box.buttons, platform::MessageButtons::Cancel);
-  EXPECT_EQ(box.icon, platform::MessageIcon::Error);
-  EXPECT_EQ(box.owner, nullptr);
+  expectSetUpErrorBox(fake_, "Could not bind OpenGL context to window!\n");
   EXPECT_TRUE(view.closed());
   EXPECT_EQ(gFlagVectorColorMap3D, 0);
   EXPECT_FALSE(open().closed());

@@ -15,68 +15,24 @@
 #include "platform/qt/gl_surface.h"
 #include "platform/services.h"
 #include "store/model.h"
+#include "tests/qt/gl/gl_view_support.h"
 
 using platform::qt::FrameWindow;
 
 namespace {
 
-// A flat channel of 6 x 5 x 4 grid lines, 1 m by 1 m in plan, levels 0.1 m
-// apart, every cell open; the pressure rises along x by 100 Pa per cell and
-// upwards by 1000 Pa per level.
-void channel() {
-  xnumber = 6, ynumber = 5, znumber = 4, lnumber = 1;
-  TimeStep = 1e-20, NoComponents = 0, FlagTemp = 0, MBNo = 0;
-  QVERIFY(qzalloc() == 0);
-  for (int i = 1; i <= xnumber; ++i) {
-    for (int j = 1; j <= ynumber; ++j) {
-      xval[i][j] = (i - 1) / 5.0;
-      yval[i][j] = (j - 1) / 4.0;
-      for (int k = 0; k <= znumber; ++k) zval[i][j][k] = 0.1 * k;
-    }
-  }
-  for (int i = 0; i <= xnumber + 1; ++i) {
-    for (int j = 0; j <= ynumber + 1; ++j) {
-      m_armap[i][j] = 0.05;
-      for (int k = 0; k <= znumber + 1; ++k) OBlok[i][j][k] = 1;
-    }
-  }
-  gFlagInit = 1;
-  graph = 'p', FlagLegend3 = 0, sOpenGL3DNo = 0;
-}
-
+// The pressure of the flat channel: rising along x by alongX per cell and
+// upwards by upwards per level, Pa.
 void pressure(double alongX, double upwards) {
   for (int i = 0; i <= xnumber + 1; ++i)
     for (int j = 0; j <= ynumber + 1; ++j)
       for (int k = 0; k <= znumber + 1; ++k) Pres[i][j][k] = alongX * i + upwards * k;
 }
 
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-  }
-}
-
 // As the main window's command does once its gate has passed.
 void openView() {
   gFlagVectorColorMap3D = 1;
   VectorColorMap3DThread();
-}
-
-FrameWindow *openedView() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->glSurface() && frame->isVisible()) return frame;
-  }
-  return nullptr;
-}
-
-// Share of the image's pixels for which the test holds.
-template <class Test>
-double share(const QImage &image, Test test) {
-  long n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += test(QColor(image.pixel(x, y)));
-  return double(n) / (long(image.width()) * image.height());
 }
 
 bool white(const QColor &c) { return c.red() == 255 && c.green() == 255 && c.blue() == 255; }
@@ -108,7 +64,8 @@ class VectorColorMap3DTest : public QObject {
   void initTestCase() {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path().toStdString());  // "boogie" goes here
-    channel();
+    QVERIFY(flatChannel());
+    graph = 'p', FlagLegend3 = 0, sOpenGL3DNo = 0;
   }
   void cleanupTestCase() {
     FreeArrays();
