@@ -12,11 +12,11 @@
 #include "graphics/section_values.h"
 #include "platform/gl_sink.h"
 #include "store/model.h"
-#include "tests/graphics/surface_case.h"
+#include "tests/graphics/surface_view_case.h"
 
 namespace {
 
-class SurfacePictureTest : public SurfaceCase {
+class SurfacePictureTest : public SurfaceViewCase {
  protected:
   // One paint of a picture made for the table and grid as they are now,
   // with every surface of the table shown.

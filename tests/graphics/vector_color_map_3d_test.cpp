@@ -9,13 +9,13 @@
 #include "platform/fakes/fake_platform.h"
 #include "resources/vector_color_map_3d_menu.h"
 #include "store/model.h"
-#include "tests/graphics/surface_case.h"
+#include "tests/graphics/surface_view_case.h"
 
 using platform::Key;
 
 namespace {
 
-class VectorColorMap3DTest : public SurfaceCase {
+class VectorColorMap3DTest : public SurfaceViewCase {
  protected:
   platform::FakeHost &open() { return openGlView(fake_, gFlagVectorColorMap3D, VectorColorMap3DThread); }
   static std::string prologue(const platform::FakeHost &view) { return paintPrologue(view); }

@@ -6,7 +6,7 @@
 #include "graphics/surface_picture.h"
 #include "tests/graphics/section_case.h"
 
-class SurfaceCase : public SectionCase {
+class SurfaceViewCase : public SectionCase {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,11 +1,11 @@
-#include "tests/graphics/surface_case.h"
+#include "tests/graphics/surface_view_case.h"
 
 #include <gtest/gtest.h>
 
 #include "graphics/vector_color_map_3d.h"
 #include "store/model.h"
 
-void SurfaceCase::SetUp() {
+void SurfaceViewCase::SetUp() {
   SectionCase::SetUp();
   gFlagVectorColorMap3D = 0;
   sOpenGL3DNo = 0;
@@ -16,17 +16,17 @@ void SurfaceCase::SetUp() {
   vr_movex3 = vr_movey3 = 0.0;
 }
 
-void SurfaceCase::TearDown() {
+void SurfaceViewCase::TearDown() {
   gFlagVectorColorMap3D = 0;
   sOpenGL3DNo = 0;
   SectionCase::TearDown();
 }
 
-void SurfaceCase::addSurface(int index, int direction, int a1, int a2, int b1, int b2) {
+void SurfaceViewCase::addSurface(int index, int direction, int a1, int a2, int b1, int b2) {
   sOpenGl3D[sOpenGL3DNo++] = {index, direction, a1, a2, b1, b2, 0, 0};
 }
 
-void SurfaceCase::expectDefaultSurface() {
+void SurfaceViewCase::expectDefaultSurface() {
   ASSERT_EQ(sOpenGL3DNo, 1);
   const Surface3DRecord &r = sOpenGl3D[0];
   EXPECT_EQ(r.index, 2);
@@ -39,7 +39,7 @@ void SurfaceCase::expectDefaultSurface() {
   EXPECT_EQ(r.spare, 0);
 }
 
-std::vector<SurfaceCase::Corner3> SurfaceCase::corners3(const std::vector<GlCall> &pair) {
+std::vector<SurfaceViewCase::Corner3> SurfaceViewCase::corners3(const std::vector<GlCall> &pair) {
   std::vector<Corner3> out;
   double r = -1, g = -1, b = -1;
   for (const GlCall &c : pair) {
