@@ -2,6 +2,7 @@
 
 #include "graphics/map_window.h"
 #include "graphics/vector_color_map.h"
+#include "graphics/vector_color_map_3d.h"
 #include "grideditor/grid_editor.h"
 
 WindowStarts builtWindows() {
@@ -9,6 +10,7 @@ WindowStarts builtWindows() {
   WindowStarts w{};
   w.editor = EditThread;
   w.openGl2D = VectorColorMapThread;
+  w.openGl3D = VectorColorMap3DThread;
   w.map = graphics::openMapWindow;
   return w;
 }
