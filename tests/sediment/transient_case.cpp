@@ -13,8 +13,9 @@ void TransientCase::TearDown() {
 }
 
 void TransientCase::transientChannel(int x, int y, int z, int l, const ChannelShape &shape,
-                                     double U, double tau, double dt, int N, int iter) {
-  channel(x, y, z, l, shape, 0.01);
+                                     double U, double tau, double dt, int N, int iter,
+                                     bool second) {
+  channel(x, y, z, l, shape, 0.01, second);
   FlagTSC = 1;
   ASSERT_EQ(qzalloc(), 0);
   uniformFlow(U, tau);
@@ -33,6 +34,12 @@ void TransientCase::transientChannel(int x, int y, int z, int l, const ChannelSh
       for (int j = 0; j <= y + 1; ++j) bedgrain[s][i][j] = 1.0 / l;
   }
   clearLog();
+}
+
+void TransientCase::bedConcentrations(double c0) {
+  for (int l = 1; l <= lnumber; ++l)
+    for (int i = 1; i <= xnumber + 1; ++i)
+      for (int j = 1; j <= ynumber + 1; ++j) conc[l][i][j][0] = c0;
 }
 
 void TransientCase::inletConcentration(int l, double c) {
