@@ -186,6 +186,37 @@ TEST_F(TwoLayerBed, SteepColumnsGetTheirLayersFromTheDepth) {
   EXPECT_EQ(BedGrainOriginal[0][3][3], 0.5);
 }
 
+// On a joint grid the bed cells of a joint cross-section gain the sediment
+// its opening brings: q c with q = 0.001 max(0, -MBFlow[joint][0]) m3/s,
+// whatever equation is current; a joint without a G 12 record brings none.
+TEST_F(TwoLayerBed, JointSourcesDepositInTheLayerUpdate) {
+  MBNo = 2;
+  ASSERT_EQ(qzalloc(), 0);  // the joint face values
+  MBSkjot[1] = 2;
+  MBSkjot[2] = 3;
+  IONo = 2;
+  IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
+  IO[2] = IORecord{0, 12, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
+  SedSourceNo = 1;
+  SedSource[1] = SedSourceRecord{2, {0.0, 0.02, 0.01}};
+  for (int b = 1; b <= 2; ++b)
+    for (int j = 0; j <= ynumber + 1; ++j)
+      for (int k = 0; k <= znumber + 1; ++k) {
+        MBFlow[b][0][j][k] = -50.0;  // 0.05 m3/s into each cell
+        MBFlow[b][3][j][k] = 999.0;
+      }
+  Equation = 3;
+  for (int i = 2; i <= 3; ++i)
+    for (int j = 2; j <= 3; ++j) layers(i, j, 0.0004, 0.5, 1.0, 0.5);
+  updateLayers(0, gmax);
+  const double A = m_armap[3][2];  // m2
+  for (int j = 2; j <= 3; ++j) {
+    EXPECT_EQ(BedMove[2][j], 0.0);
+    EXPECT_NEAR(bedlevchange[1][3][j], 0.05 * 0.02 * TimeStep / (ConvCoef * A), 1e-15);
+    EXPECT_NEAR(bedlevchange[2][3][j], 0.05 * 0.01 * TimeStep / (ConvCoef * A), 1e-15);
+  }
+}
+
 using TwoLayerBedDeath = TwoLayerBed;
 
 TEST_F(TwoLayerBedDeath, NegativeActiveLayerEndsEvenInABlockedColumn) {
