@@ -9,16 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "flow2d/boundary2d.h"
 #include "flow2d/water_solve2d.h"
-#include "flow2d/waterflow2d.h"
-#include "flow3d/boundary.h"
 #include "flow3d/flow_reports.h"
 #include "flow3d/metric.h"
 #include "flow3d/surface_levels.h"
 #include "flow3d/surface_rescale.h"
 #include "flow3d/water_solve.h"
-#include "flow3d/waterflow.h"
 #include "sediment/bed_concentration.h"
 #include "sediment/bedchange.h"
 #include "sediment/conc_coefficients.h"
@@ -123,13 +119,7 @@ void boundaryAfterMove() {
   double g;
   if (fluxRatio(F.in, Q.in, g)) scaleCrossSection(1, lv, g);
   if (fluxRatio(F.out, Q.out, g)) scaleCrossSection(xnumber + 1, lv, g);
-  if (averaged) {
-    boundary2D();
-    waterflow2D();
-  } else {
-    boundary();
-    waterflow();
-  }
+  rebuildBoundaryFluxes(averaged);
 }
 
 // One time step; false when the flow or the coefficients stopped on an error.

@@ -192,19 +192,10 @@ TEST_F(TwoLayerBed, SteepColumnsGetTheirLayersFromTheDepth) {
 TEST_F(TwoLayerBed, JointSourcesDepositInTheLayerUpdate) {
   MBNo = 2;
   ASSERT_EQ(qzalloc(), 0);  // the joint face values
-  MBSkjot[1] = 2;
-  MBSkjot[2] = 3;
-  IONo = 2;
-  IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
-  IO[2] = IORecord{0, 12, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
-  SedSourceNo = 1;
-  SedSource[1] = SedSourceRecord{2, {0.0, 0.02, 0.01}};
+  twoJointOpenings(2, 3, 50.0, {2, {0.0, 0.02, 0.01}});  // 0.05 m3/s into each cell
   for (int b = 1; b <= 2; ++b)
     for (int j = 0; j <= ynumber + 1; ++j)
-      for (int k = 0; k <= znumber + 1; ++k) {
-        MBFlow[b][0][j][k] = -50.0;  // 0.05 m3/s into each cell
-        MBFlow[b][3][j][k] = 999.0;
-      }
+      for (int k = 0; k <= znumber + 1; ++k) MBFlow[b][3][j][k] = 999.0;
   Equation = 3;
   for (int i = 2; i <= 3; ++i)
     for (int j = 2; j <= 3; ++j) layers(i, j, 0.0004, 0.5, 1.0, 0.5);
