@@ -162,7 +162,7 @@ Stop stopDiverged() {
 
 // The end of an outer iteration up to the tests: the report, the periodic
 // files of the free-surface modes, convergence and continuity.
-Stop endOfIteration(const Residuals &res, const Continuity &c) {
+Stop endOfIteration(const Residuals &res, const Continuity &c, bool solved) {
   FILE *log = openLogOrExit();
   if (FlagPrint == 0) {
     std::fprintf(log, "Iter: %ld, Resid: %8.2e %8.2e %8.2e %8.2e %8.2e %8.2e\n",
@@ -180,7 +180,8 @@ Stop endOfIteration(const Residuals &res, const Continuity &c) {
     writekoor();
   }
   Stop stop = Stop::None;
-  if (res.converged() && FlagTFS == 0) {
+  // An outer iteration without inner iterations solved nothing: no convergence.
+  if (solved && res.converged() && FlagTFS == 0) {
     std::fputs("Solution converged\n", log);
     setStatus(mc_message, "Solution converged  ");
     stop = Stop::Converged;
@@ -274,7 +275,7 @@ void WaterSolve2D() {
       if (TimeStep > 1e-8 && res.max < TimeBreakLimit) break;
     }
 
-    switch (endOfIteration(res, c)) {
+    switch (endOfIteration(res, c, TransInnerIter >= 1)) {
       case Stop::Converged:
         leave(FlowEnd::Converged, Iter - first + 1);
         sprintflow();

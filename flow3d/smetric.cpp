@@ -31,8 +31,12 @@ void jointFace(FILE *log, int n, int c, int row, Node p, Node m) {
   m_vec_y[c][row][0] = -dy / L;
   m_vec_y[c][row][1] = dx / L;
   const double *zp = zOf(p), *zm = zOf(m);
-  for (int k = 2; k <= znumber; ++k)
+  double column = 0.0;
+  for (int k = 2; k <= znumber; ++k) {
     m_ar_y[c][row][k] = L * 0.5 * (zp[k] + zm[k] - zp[k - 1] - zm[k - 1]);
+    column += m_ar_y[c][row][k];
+  }
+  m_ar_y[c][row][0] = column;  // the column face of the depth-averaged model
 }
 
 // Joint cell (c, q) of main-block column n with corners a, b, c, d in the
@@ -47,6 +51,7 @@ void jointCell(FILE *log, int n, int c, int q, Node A, Node B, Node C, Node D, b
   if (q == 2) jointFace(log, n, c, 1, B, D);
 
   const double *za = zOf(A), *zb = zOf(B), *zc = zOf(C), *zd = zOf(D);
+  double halfDepth = 0.0;
   for (int k = 2; k <= znumber; ++k) {
     const double e1 = 0.25 * (za[k] + zb[k] + za[k - 1] + zb[k - 1] - zc[k - 1] - zd[k - 1] -
                               zc[k] - zd[k]);
@@ -58,9 +63,15 @@ void jointCell(FILE *log, int n, int c, int q, Node A, Node B, Node C, Node D, b
     dz2[c][q][k] = e2;
     dz3[c][q][k] = e3;
     m_dist_z[c][q][k] = 0.5 * e3;
+    halfDepth += 0.5 * e3;
     m_dist_x[c][q][k] = 0.5 * std::sqrt(dx1[c][q] * dx1[c][q] + dy1[c][q] * dy1[c][q] + e1 * e1);
     m_dist_y[c][q][k] = 0.5 * std::sqrt(dx2[c][q] * dx2[c][q] + dy2[c][q] * dy2[c][q] + e2 * e2);
   }
+  // The column values of the depth-averaged model from the same corners:
+  // metric took the side block's own line c-1, which lies elsewhere.
+  m_dist_z[c][q][0] = halfDepth;
+  m_dist_x[c][q][0] = 0.5 * std::sqrt(dx1[c][q] * dx1[c][q] + dy1[c][q] * dy1[c][q]);
+  m_dist_y[c][q][0] = 0.5 * std::sqrt(dx2[c][q] * dx2[c][q] + dy2[c][q] * dy2[c][q]);
 
   const double d1x = xOf(B) - xOf(C), d1y = yOf(B) - yOf(C);
   const double d2x = xOf(A) - xOf(D), d2y = yOf(A) - yOf(D);

@@ -116,17 +116,21 @@ bool isStep(char c) {
 
 }  // namespace
 
-int InitialSetup() {
+void SetupModel(bool joinBlocks) {
   kread();
   if (FlagRoof == 0)
     initial_tunnel();
   else
     initial();
   show();
-  MultiBlockInit();
+  if (joinBlocks) MultiBlockInit();
   smetric();
   startup();
   gFlagInit = 1;
+}
+
+int InitialSetup() {
+  SetupModel(true);
   if (FlagTFS > 0) return ReadTimes();
   return 0;
 }

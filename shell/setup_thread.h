@@ -20,6 +20,12 @@ struct SetupHooks {
 };
 inline SetupHooks setupHooks;
 
+// The model set up from "control" and the grid files: kread, the initial
+// conditions, show, the multi-block maps (only with joinBlocks: the grid
+// editor's re-setup keeps those of the first set-up), smetric, startup,
+// gFlagInit 1.
+void SetupModel(bool joinBlocks);
+
 // Steps 1 to 6 of the set-up: kread, the initial conditions, show,
 // MultiBlockInit, smetric, startup, gFlagInit 1, and "timei" when FlagTFS
 // is above 0. Returns 0, or the non-zero code of ReadTimes (the run script

@@ -122,14 +122,7 @@ void writekoor() {
     setStatus(mc_message, "cannot open file 'koordina.new' ");
     return;
   }
-  for (int i = 1; i <= xnumber; ++i)
-    for (int j = 1; j <= ynumber; ++j) {
-      if (FlagRoof == 1)
-        std::fprintf(file, "%d %d %lf %lf %lf\n", i, j, xval[i][j], yval[i][j], zval[i][j][1]);
-      else
-        std::fprintf(file, "%d %d %lf %lf %lf %lf\n", i, j, xval[i][j], yval[i][j], zval[i][j][1],
-                     zval[i][j][znumber]);
-    }
+  writeGridRecords(file);
   std::fclose(file);
   if (FlagTFS == 1 && !writeKoosurf()) setStatus(mc_message, "cannot open file 'koosurf' ");
 }

@@ -21,6 +21,17 @@ bool nodeInRange(const NodeRecord &r) {
   return r.i >= 1 && r.i <= xnumber + 1 && r.j >= 1 && r.j <= ynumber + 1;
 }
 
+void writeGridRecords(FILE *file) {
+  for (int i = 1; i <= xnumber; ++i)
+    for (int j = 1; j <= ynumber; ++j) {
+      if (FlagRoof == 1)
+        std::fprintf(file, "%d %d %lf %lf %lf\n", i, j, xval[i][j], yval[i][j], zval[i][j][1]);
+      else
+        std::fprintf(file, "%d %d %lf %lf %lf %lf\n", i, j, xval[i][j], yval[i][j], zval[i][j][1],
+                     zval[i][j][znumber]);
+    }
+}
+
 void writeKoosurfRecords(FILE *file) {
   for (int i = 1; i <= xnumber; ++i)
     for (int j = 1; j <= ynumber; ++j)

@@ -18,5 +18,9 @@ std::vector<NodeRecord> readNodeRecords(FILE *file, int reals);
 // A record's node lies in 1..xnumber+1, 1..ynumber+1 (the others are skipped).
 bool nodeInRange(const NodeRecord &r);
 
+// Writes the grid-file records of "koordina": i, j, xval, yval, the bed
+// zval[1], and with a closed top (FlagRoof not 1) the top zval[znumber].
+void writeGridRecords(FILE *file);
+
 // Writes "koosurf" records: i, j, xval, yval, bed zval[0], top zval[znumber].
 void writeKoosurfRecords(FILE *file);

@@ -170,6 +170,8 @@ inline int FlagPlotVertical;   // rotated text of the plots (F 7 V)
 inline double xscale, yscale, zscale, movex, movey;  // (P 2)
 inline double MouseScale;      // mouse pixels to plot units, 0.5..5 (G 15)
 inline double vgscale, cgscale, dgscale, kgscale;    // plot scale factors
+inline int P2i1, P2j1, P2i2, P2j2;  // two-point zoom: the clicks, plot units
+inline int P2im, P2jm;              // their mid-point
 inline double contourLevels[20];
 inline BioLegend Bio[15];      // colour legends by plotted quantity (H)
 inline Surface3DRecord sOpenGl3D[50];    // 0..sOpenGL3DNo-1 (G 19)

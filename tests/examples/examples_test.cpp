@@ -2,6 +2,7 @@
 // their folder, checked on the files a user reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +57,84 @@ class Example : public InTempDir {
   }
 };
 
+// The velocities of the D lines of a result file, by cell, and its sizes.
+struct ResultField {
+  std::map<std::array<int, 3>, std::array<double, 3>> velocity;
+  int xnumber = 0, ynumber = 0, znumber = 0;
+};
+
+ResultField readResult() {
+  ResultField r;
+  std::istringstream in(readFile("result"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("C ", 0) == 0)
+      std::sscanf(line.c_str(), "C %d %d %d", &r.xnumber, &r.ynumber, &r.znumber);
+    int i, j, k;
+    std::array<double, 3> v;
+    if (std::sscanf(line.c_str(), "D %d %d %d %lf %lf %lf", &i, &j, &k, &v[0], &v[1], &v[2]) == 6)
+      r.velocity[{i, j, k}] = v;
+  }
+  return r;
+}
+
+// The data sets that choose how the equations are solved, not what they are.
+bool isSolverSetting(const std::string &line) {
+  for (const char *set : {"K 3 ", "K 4 ", "K 5 ", "K 6 ", "K 9 ", "K 10 ", "F 59 "})
+    if (line.rfind(set, 0) == 0) return true;
+  return false;
+}
+
 TEST_F(Example, ChannelConvergesAndCarriesItsDischarge) {
   ASSERT_EQ(run("channel"), 0);
   expectConvergedChannel();
+}
+
+TEST_F(Example, ChannelSettingsConvergeFasterToTheDefaultField) {
+  ASSERT_EQ(run("channel"), 0);
+  expectConvergedChannel();
+  const ResultField fast = readResult();
+  const std::map<int, double> fastSections = sectionFluxes();
+  const int fastIterations = integerAfter(readFile("runner.out"), "\nconverged after ");
+
+  // The same case with the default solver settings.
+  std::istringstream in(readFile("control"));
+  std::string line, plain;
+  int removed = 0;
+  while (std::getline(in, line))
+    if (isSolverSetting(line))
+      ++removed;
+    else
+      plain += line + "\n";
+  ASSERT_GT(removed, 0) << "the example sets no solver data set";
+  writeFile("control", plain);
+  ASSERT_EQ(runBatch(), 0);
+  expectConvergedChannel();
+  const ResultField plainField = readResult();
+  const std::map<int, double> plainSections = sectionFluxes();
+  EXPECT_LT(fastIterations, integerAfter(readFile("runner.out"), "\nconverged after "));
+
+  // Every velocity component of every inner cell within 1e-3 of the default
+  // field's mean velocity, and every cross-section's flux as close.
+  auto isInner = [&](const std::array<int, 3> &c) {
+    return c[0] >= 2 && c[0] <= plainField.xnumber && c[1] >= 2 && c[1] <= plainField.ynumber &&
+           c[2] >= 2 && c[2] <= plainField.znumber;
+  };
+  double sum = 0.0;
+  int inner = 0;
+  for (const auto &[cell, v] : plainField.velocity)
+    if (isInner(cell)) sum += v[0], ++inner;
+  ASSERT_EQ(inner, 20 * 10 * 5);
+  const double tolerance = 1e-3 * sum / inner;
+  for (const auto &[cell, v] : plainField.velocity) {
+    if (!isInner(cell)) continue;
+    const auto &w = fast.velocity.at(cell);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(w[c], v[c], tolerance) << "component " << c << " of cell " << cell[0] << ' '
+                                         << cell[1] << ' ' << cell[2];
+  }
+  for (int i = 1; i <= 21; ++i)
+    EXPECT_NEAR(fastSections.at(i), plainSections.at(i), 5.0) << "cross-section " << i;
 }
 
 TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
@@ -86,6 +162,31 @@ TEST_F(Example, TransientWritesTimeoAtTheAskedTimes) {
   EXPECT_EQ(steps, integerAfter(readFile("control"), "\nK 1 ", true));
   EXPECT_TRUE(readFile("runner.out").find("\nran " + std::to_string(steps) + " time steps\n") !=
               std::string::npos);
+}
+
+TEST_F(Example, TransientSurfaceFallsToTheOutletLevel) {
+  ASSERT_EQ(run("transient"), 0);
+  // "koosurf" after the last step: i, j, x, y, bed and surface level of each
+  // node. Along every grid line the surface falls from the inlet to the
+  // 0.5 m outlet level of "timei" and never dips below it.
+  const double outlet = 0.5;
+  std::istringstream in(readFile("koosurf"));
+  std::map<int, std::map<int, double>> surface;  // [j][i]
+  int i, j;
+  double x, y, bed, top;
+  while (in >> i >> j >> x >> y >> bed >> top) surface[j][i] = top;
+  ASSERT_EQ(surface.size(), 7u);
+  for (const auto &[line, levels] : surface) {
+    ASSERT_EQ(levels.size(), 21u) << "grid line j = " << line;
+    EXPECT_GT(levels.begin()->second, outlet + 0.01) << "grid line j = " << line;
+    EXPECT_NEAR(levels.rbegin()->second, outlet, 0.001) << "grid line j = " << line;
+    double previous = levels.begin()->second;
+    for (const auto &[node, level] : levels) {
+      EXPECT_LE(level, previous) << "node " << node << ' ' << line;
+      EXPECT_GE(level, outlet - 1e-6) << "node " << node << ' ' << line;
+      previous = level;
+    }
+  }
 }
 
 TEST_F(Example, WaterQualityDecaysAlongTheChannel) {

@@ -34,6 +34,7 @@ class Solvers2D : public InTempDir {
   void TearDown() override {
     FreeArrays();
     MBNo = 0;
+    for (double &n : NormResidual) n = 0.0;  // the start-up never sets slot 0
     InTempDir::TearDown();
   }
   // The defect of column (i, j), neighbours plain.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,12 @@ TEST_F(DepthAveraged, UniformChannelConvergesWithARebuiltProfile) {
   EXPECT_FALSE(flowOutcome.transient);
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
-  EXPECT_NE(log.find("Iter: 1, Resid: "), std::string::npos);
-  const size_t cont = log.find("Cont: ");
-  ASSERT_NE(cont, std::string::npos);
-  int iD, jD;
-  double c, d, u, v;
-  EXPECT_EQ(std::sscanf(log.c_str() + cont, "Cont: %le, DefMax: %le, U,V(%d,%d,): %le %le", &c,
-                        &d, &iD, &jD, &u, &v),
-            6);
+  // Both lines whole, every number in %8.2e.
+  const std::string e = "-?[0-9]\\.[0-9]{2}e[-+][0-9]{2}";
+  EXPECT_TRUE(std::regex_search(log, std::regex("\nIter: 1, Resid:( " + e + "){6}\n")));
+  EXPECT_TRUE(std::regex_search(
+      log, std::regex("\nCont: " + e + ", DefMax: " + e + ", U,V\\([0-9]+,[0-9]+,\\): " + e +
+                      " " + e + "\nIter: 2, ")));
 
   const int i = 10, j = 5;
   // The mean velocity of the column carries the discharge: 5 m3/s over 10 m.
@@ -115,6 +114,28 @@ TEST_F(DepthAveraged, ContinuityFailureStopsWithoutAResult) {
   EXPECT_NE(readFile("boogie").find("Error in continuity: Fluxes: "), std::string::npos);
   EXPECT_STREQ(mc_message, "Error in continuity  ");
   EXPECT_EQ(flowOutcome.end, FlowEnd::Continuity);
+}
+
+TEST_F(DepthAveraged, DivergenceStopsWithoutAResult) {
+  setUp("K 1 300 20\nK 3 1 1 1 1 1 1\n");  // no under-relaxation at all
+  std::remove("result");
+  WaterSolve2D();
+  EXPECT_EQ(FlagErrorBreak, 1);
+  EXPECT_EQ(gFlagFlow, 0);
+  EXPECT_EQ(flowOutcome.end, FlowEnd::Diverged);
+  EXPECT_STREQ(mc_message, "Solution diverged  ");
+  EXPECT_FALSE(fileExists("result"));
+  const std::string log = readFile("boogie");
+  EXPECT_EQ(log.substr(log.size() - 18), "Solution diverged\n");
+}
+
+// F 33 with no inner iterations solves nothing, which is no convergence.
+TEST_F(DepthAveraged, NoInnerIterationsNeverConverge) {
+  setUp("K 1 5 20\nF 33 1e-9 0\n");
+  WaterSolve2D();
+  EXPECT_EQ(flowOutcome.end, FlowEnd::IterationLimit);
+  EXPECT_EQ(Iter, 6);
+  EXPECT_EQ(readFile("boogie").find("Solution converged"), std::string::npos);
 }
 
 // Residuals an earlier k-epsilon run left behind neither hold back nor

@@ -103,6 +103,24 @@ TEST_F(MultiBlock, SideBlockOnBankTwoMapsRowsToColumnsAndGetsJointGeometry) {
   EXPECT_DOUBLE_EQ(m_ar_y[6][1][2], 0.5);
 }
 
+// The column values (slot k = 0) of the joint cells come from the same
+// corners: 1.5 m deep unit squares, whatever line 5 of the main block gave.
+TEST_F(MultiBlock, JointCellsGetTheirColumnValuesToo) {
+  buildGrid(true);
+  oneJoint(2);
+  metric();
+  MultiBlockInit();
+  smetric();
+  for (int q = 2; q <= 4; ++q) {
+    EXPECT_DOUBLE_EQ(m_dist_z[6][q][0], 0.75) << q;
+    EXPECT_DOUBLE_EQ(m_dist_x[6][q][0], 0.5) << q;
+    EXPECT_DOUBLE_EQ(m_dist_y[6][q][0], 0.5) << q;
+    EXPECT_DOUBLE_EQ(m_ar_y[6][q][0], 1.5) << q;
+  }
+  EXPECT_DOUBLE_EQ(m_ar_y[6][1][0], 1.5);
+  EXPECT_DOUBLE_EQ(m_ar_x[6][3][0], 1.5);  // its own face, from metric
+}
+
 TEST_F(MultiBlock, SideBlockOnBankYnumberRunsAgainstTheColumns) {
   buildGrid(false);
   oneJoint(-2);

@@ -301,14 +301,20 @@ std::string snapshot() {
 }
 
 TEST_F(KreadRead, CrLfFileReadsAsLfFile) {
+  // The reader keeps what it does not overwrite of these texts: both
+  // readings start from the same cleared texts.
+  const auto clearTexts = [] {
+    std::memset(Title, 0, sizeof Title);
+    std::memset(run, 0, sizeof run);
+    std::memset(options, 0, sizeof options);
+  };
+  clearTexts();
   writeFile("control", kEverySet);
   kread();
   const std::string lf = snapshot();
   const std::string lfLog = readFile("boogie");
   resetStore(10, 6, 5, 2);
-  std::memset(Title, 0, sizeof Title);
-  std::memset(run, 0, sizeof run);
-  std::memset(options, 0, sizeof options);
+  clearTexts();
   writeFile("control", withCrLfLines(kEverySet));
   kread();
   EXPECT_EQ(snapshot(), lf);

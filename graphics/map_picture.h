@@ -1,0 +1,43 @@
+// The plan-view map's picture, drawn from the live store at the level
+// znode: block outlines, walls and the grid of the cells, a velocity arrow
+// or a scalar bar per cell by the letter in graph, and (with texts on) the
+// header, caption, legend arrow, scale bar and frame.
+#pragma once
+
+#include "graphics/plot_geometry.h"
+
+namespace graphics {
+
+// The extents and scales of one recording.
+struct MapScales {
+  PlanTransform plan;    // metres to plot units
+  double velmax = 0.1;   // m/s, largest |u| or |v| at the level (at least 0.1)
+  double pmax = 0.0;     // a quarter of the largest |p| at the level, Pa
+  double unit = 0.0;     // plot units of the arrow or bar of a reference value
+};
+
+// Extents over the inner nodes and cells. Ends the process with -3 when Yc
+// is not allocated.
+MapScales mapScales(const PlotView &view);
+
+// The corner nodes P0..P3 of cell (i, j) at node level lev, with the first
+// two taken from the joined column's side line on a multi-block joint.
+struct CellCorners {
+  Point p[4];
+};
+CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev);
+
+// The cell passes (outlines, grid, walls, then arrows or bars).
+void drawMapCells(Canvas &canvas, const MapScales &scales);
+
+// The texts, legend arrow, scale bar and frame of the map (calls show).
+void drawMapTexts(Canvas &canvas, const MapScales &scales);
+
+// conc is allocated and holds the size lnode (0..lnumber); else the map
+// draws no concentration.
+bool concentrationHeld();
+
+// The whole picture; returns the scales (the zoom keeps the plot factors).
+MapScales recordMapPicture(Canvas &canvas, const PlotView &view, bool textsOn);
+
+}  // namespace graphics

@@ -1,0 +1,30 @@
+// The plan-view map window (menu 15): the plot-window framework with the
+// map's picture, its Graph items, the Z-val level keys F11 and F12, the
+// arrow-length keys F7 and F8, and the bed change of command 134.
+#pragma once
+
+#include "graphics/plot_window.h"
+
+namespace graphics {
+
+class MapWindow final : public PlotWindow {
+ public:
+  // Takes the control file's shift and magnification (the window thread's
+  // first act in the old program, now the window's creation).
+  MapWindow();
+
+ protected:
+  void created() override;
+  void record(Canvas &canvas) override;
+  Outcome windowCommand(int id) override;
+  bool windowKey(const platform::KeyEvent &key) override;
+  void clampAfterCommand() override;
+  void scaleBack() override;
+};
+
+// Opens the map window. The caller (command 106) has set gFlagMap to 1 and
+// refuses the command while it is set; the window clears it when it has
+// gone. From any thread.
+void openMapWindow();
+
+}  // namespace graphics
