@@ -14,6 +14,9 @@
 #include "store/model.h"
 #include "tests/sediment/transient_case.h"
 
+// The arrays a death test hides from the routine, kept reachable.
+double ****keptConcOld = nullptr;
+
 namespace {
 
 // 10 m x 3 m x 1 m (5 x 3 columns, 5 levels), 1 m/s, one size of 0.2 mm
@@ -283,6 +286,7 @@ TEST_F(TransientRunDeath, BlockedBoxesOnAJointGrid) {
 TEST_F(TransientRunDeath, NoTransientArrays) {
   EXPECT_EXIT(
       {
+        keptConcOld = conc_old;  // still reachable: no leak report at the exit
         conc_old = nullptr;  // F 37 given after the allocation
         morphology_tsc();
       },
