@@ -8,6 +8,7 @@
 #include "sediment/components.h"
 #include "sediment/conc_coefficients.h"
 #include "sediment/morphology.h"
+#include "sediment/morphology_tsc.h"
 #include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/grid_output.h"
@@ -28,6 +29,7 @@ ModelRoutines builtRoutines() {
   r.coeffeSetup2 = coeffe_setup2;
   r.suspinit = suspinit;
   r.morphology = morphology;
+  r.morphologyTsc = morphology_tsc;
   r.bedchange = bedchange;
   return r;
 }
