@@ -1,7 +1,9 @@
-// The grid editor on Qt under X: it opens on a set-up channel, shows the
-// grid (a screenshot is kept), takes a drag of a node with the mouse, and
-// clears its flag when it closes.
+// The grid editor on Qt under X: it opens from the main menu on a set-up
+// channel, shows the grid (a screenshot is kept), takes a drag of a node
+// with the mouse, and clears its flag when it closes.
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QtTest>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,9 @@
 #include "grideditor/grid_editor.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
+#include "resources/main_menu.h"
+#include "shell/busy_flags.h"
+#include "shell/main_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
 
@@ -66,17 +71,25 @@ class EditorTest : public QObject {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
     writeChannel();
+    clearFlags();
+    SetArraysZero();
     QCOMPARE(InitialSetup(), 0);
+    hwndMain = platform::createWindow({" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, true},
+                                      std::make_unique<MainWindow>());
   }
   void cleanupTestCase() {
+    hwndMain = nullptr;
     FreeArrays();
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(dir_);
   }
 
   void theEditorShowsTheChannelGridAndMovesANodeByADrag() {
-    gFlagEdit = 1;
-    EditThread();
+    auto *item = FrameWindow::of(hwndMain)->menuBar()->findChild<QAction *>(QStringLiteral("5410"));
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isEnabled());
+    item->trigger();  // "~GridEditor"
+    QCOMPARE(gFlagEdit.load(), 1);
     FrameWindow *frame = nullptr;
     QTRY_VERIFY((frame = findFrame(" Input Editor ")) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
