@@ -96,8 +96,8 @@ double yang(double d, double w, const Column &c) {
   return std::pow(10.0, lq);
 }
 
-// Einstein-Brown bed load with Rubey's fall factor; ends the process when the
-// bed layer carries no flux.
+// Einstein-Brown bed load with Rubey's fall factor, a mass rate per width
+// (kg/(m s)); ends the process when the bed layer carries no flux.
 double einsteinBrown(double d, double s, const Column &c, FILE *log) {
   if (c.Qb <= 1e-20) {
     std::fputs("Einsteins formula not valid for this situation", log);
@@ -107,7 +107,7 @@ double einsteinBrown(double d, double s, const Column &c, FILE *log) {
   const double f1 = 36.0 * kNuWater * kNuWater / (kGravity * d * d * d * (s - 1.0));
   const double F = std::sqrt(0.66667 + f1) - std::sqrt(f1);
   return 40.0 * c.theta * c.theta * c.theta * s * kRhoWater * F *
-         std::sqrt((s - 1.0) * kGravity * d * d * d) / kGravity;
+         std::sqrt((s - 1.0) * kGravity * d * d * d);
 }
 
 bool knownLetter(char f) {
