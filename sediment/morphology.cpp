@@ -24,7 +24,7 @@ FILE *openOrEnd() {
   if (log == nullptr) {
     setStatus(mc_message, "cannot open file 'boogie' ");
     show();
-    std::exit(kExitFile);
+    fatal(nullptr, kExitFile);
   }
   return log;
 }
