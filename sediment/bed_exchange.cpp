@@ -57,6 +57,11 @@ double jointSourceTotal(int l) {
 }
 
 double jointBedSource(int l, int i, int j) {
+  // Only the cross-sections in front of a joint take joint sources: the scan
+  // of the openings is left out everywhere else (it runs for every column).
+  bool front = false;
+  for (int n = 1; n <= MBNo && n < 10; ++n) front = front || MBSkjot[n] == i;
+  if (!front) return 0.0;
   double sum = 0.0;
   forEachJointSource(l, [&](int a, int b, int k, double, double v) {
     if (a == i && b == j && k == 2) sum += v;
