@@ -75,8 +75,10 @@ double ackersWhite(double d, double s, const Column &c, FILE *log) {
   return C * std::pow(G, m) * 1e6 * s * d * std::pow(c.V / c.ustar, n) / c.H;
 }
 
-// Shen and Hung's concentration in ppm (the fit works in feet).
+// Shen and Hung's concentration in ppm (the fit works in feet). 0 for a size
+// that does not settle (the fit divides by the fall velocity).
 double shenHung(double w, const Column &c) {
+  if (!(w > 0.0)) return 0.0;
   const double Y = 3.28 * c.V * std::pow(c.S, 0.57) / std::pow(3.28 * w, 0.32);
   const double y = std::pow(Y, 0.0075);
   return std::pow(10.0, -107404.5 + 324214.7 * y - 326309.6 * y * y + 109503.9 * y * y * y);
@@ -85,8 +87,10 @@ double shenHung(double w, const Column &c) {
 // Yang's unit stream power concentration in ppm: the second group of terms
 // is the exponent of the excess unit stream power (V - Vc) S / w. 0 while
 // the mean velocity does not exceed the critical velocity (no stream power
-// to carry anything).
+// to carry anything), and for a size that does not settle (the formula
+// divides by the fall velocity).
 double yang(double d, double w, const Column &c) {
+  if (!(w > 0.0)) return 0.0;
   const double re = c.ustar * d / kNuWater;
   const double vc = re < 70.0 ? w * (2.5 / (std::log(re) - 0.06) + 0.66) : 2.5 * w;
   if (c.V <= vc) return 0.0;

@@ -166,6 +166,22 @@ TEST_F(BedConcentration, NoShearOrNoDepthCarriesNothing) {
   }
 }
 
+TEST_F(BedConcentration, ZeroFallVelocityKeepsEveryValueFinite) {
+  // A size that does not settle: the formulas built on the fall velocity
+  // (Shen-Hung, Yang) are undefined there and carry nothing; the others
+  // carry as before.
+  fallvelo[1] = 0.0;
+  for (const char letter : {'R', 'E', 'A', 'S', 'Y', 'M', 'I'}) {
+    SCOPED_TRACE(std::string(1, letter));
+    const double value = run(letter);
+    EXPECT_TRUE(std::isfinite(value));
+    if (letter == 'S' || letter == 'Y')
+      EXPECT_EQ(value, 0.0);
+    else
+      EXPECT_GT(value, 0.0);
+  }
+}
+
 TEST_F(BedConcentration, YangBelowTheCriticalVelocityCarriesNothing) {
   fallvelo[1] = 0.5;  // critical velocity 0.82 m/s above the mean 0.80 m/s
   EXPECT_EQ(run('Y'), 0.0);
