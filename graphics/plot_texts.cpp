@@ -46,9 +46,9 @@ void drawScaleBar(Canvas &canvas, double factor) {
   canvas.text({top.x + len / 5, top.y}, 8, label);
 }
 
-void drawFrame(Canvas &canvas, bool vertical) {
+void drawFrame(Canvas &canvas, bool vertical, int farSide) {
   const Point corner = areaPoint(0.0, 0.01), top = areaPoint(0.0, 1.7);
-  const Point far = areaPoint(1.4, 1.7), farBottom = areaPoint(1.4, 0.01);
+  const Point far = {farSide, top.y}, farBottom = {farSide, corner.y};
   canvas.move(corner);
   canvas.line(top);
   canvas.line(far);
@@ -59,7 +59,7 @@ void drawFrame(Canvas &canvas, bool vertical) {
     canvas.line(areaPoint(0.14, 1.7));
   } else {
     canvas.move(areaPoint(0.0, 0.21));
-    canvas.line(areaPoint(1.4, 0.21));
+    canvas.line({farSide, areaPoint(0.0, 0.21).y});
     canvas.line(farBottom);
   }
 }

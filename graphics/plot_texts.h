@@ -31,6 +31,8 @@ void drawScaleBar(Canvas &canvas, double factor);
 
 // The frame from (0, 0.01 H) around to (1.4 W, 1.7 H) and the header
 // separator: along 0.21 H in the normal layout, down 0.14 W in the vertical.
-void drawFrame(Canvas &canvas, bool vertical);
+// The far side lies at farSide units (1.4 W truncated, 979, unless given:
+// the profile windows put it at 980).
+void drawFrame(Canvas &canvas, bool vertical, int farSide = areaPoint(1.4, 0.0).x);
 
 }  // namespace graphics
