@@ -1,6 +1,5 @@
 // The colour map's legend, header, caption and frame.
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 
 #include "graphics/color_map_picture.h"
@@ -50,22 +49,16 @@ int formatColorMapCaption(int state) {
 }  // namespace
 
 void drawColorMapTexts(Canvas &canvas, int state) {
-  const bool vertical = FlagPlotVertical != 0;
-  // Normal layout (nx W, ny H), vertical layout (vx W, vy H).
-  const auto at = [vertical](double nx, double ny, double vx, double vy) {
-    return vertical ? areaPoint(vx, vy) : areaPoint(nx, ny);
-  };
   canvas.setColor(Color::Black);
-  canvas.text(at(0.03, 0.15, 0.1, 1.65), 8, "ColorMap");
-  canvas.text(at(0.15, 0.15, 0.1, 1.3), 30, std::string_view(Title, strnlen(Title, sizeof Title)));
+  canvas.text(layoutPoint(0.03, 0.15, 0.1, 1.65), 8, "ColorMap");
+  drawTitle(canvas, layoutPoint(0.15, 0.15, 0.1, 1.3));
   {
     const std::lock_guard<std::mutex> hold(mc_v3Lock);
-    drawCaption(canvas, at(0.03, 0.03, 0.02, 1.65), formatDateLine(FlagTFS >= 1, stime));
-    blankCaptionBuffer();
-    drawCaption(canvas, at(0.03, 0.09, 0.06, 1.65), formatColorMapCaption(state));
+    drawDateLine(canvas, layoutPoint(0.03, 0.03, 0.02, 1.65));
+    drawCaption(canvas, layoutPoint(0.03, 0.09, 0.06, 1.65), formatColorMapCaption(state));
   }
   show();
-  drawFrame(canvas, vertical);
+  drawFrame(canvas, FlagPlotVertical != 0);
 }
 
 }  // namespace graphics

@@ -1,6 +1,5 @@
 // The cross-section's header, caption with its reference arrow, scale bar
 // and frame.
-#include <cstring>
 #include <mutex>
 
 #include "graphics/cross_section_picture.h"
@@ -15,13 +14,12 @@ void drawCrossTexts(Canvas &canvas, const CrossScales &s) {
   canvas.setCharMode(2);
   canvas.setColor(Color::Black);
   canvas.text({21, 60}, 13, "Cross-section");
-  canvas.text({280, 60}, 30, std::string_view(Title, strnlen(Title, sizeof Title)));
+  drawTitle(canvas, {280, 60});
   // The velocity of a 40-unit arrow, in one significant digit.
   const double value = oneSignificantDigit(s.vn * 40.0 / s.unit);
   {
     const std::lock_guard<std::mutex> hold(mc_v3Lock);
-    drawCaption(canvas, {21, 12}, formatDateLine(FlagTFS >= 1, stime));
-    blankCaptionBuffer();
+    drawDateLine(canvas, {21, 12});
     if (graph == 'g') {
       drawCaption(canvas, {21, 36},
                   formatCaption(40, "Grid, section %d                          ", s.section));

@@ -20,6 +20,19 @@ int formatDateLine(bool withTime, double seconds) {
 
 void blankCaptionBuffer() { std::memset(mc_v3 + 1, ' ', 69); }
 
+void drawDateLine(Canvas &canvas, Point at) {
+  drawCaption(canvas, at, formatDateLine(FlagTFS >= 1, stime));
+  blankCaptionBuffer();
+}
+
+void drawTitle(Canvas &canvas, Point at) {
+  canvas.text(at, 30, std::string_view(Title, strnlen(Title, sizeof Title)));
+}
+
+Point layoutPoint(double nx, double ny, double vx, double vy) {
+  return FlagPlotVertical != 0 ? areaPoint(vx, vy) : areaPoint(nx, ny);
+}
+
 int formatCaption(int count, const char *format, ...) {
   count = std::clamp(count, 0, static_cast<int>(sizeof mc_v3) - 1);
   std::va_list args;

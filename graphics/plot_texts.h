@@ -16,6 +16,17 @@ int formatDateLine(bool withTime, double seconds);
 // Characters 1 to 69 of mc_v3 become blanks (after the date line is drawn).
 void blankCaptionBuffer();
 
+// The date line of stime (with the computing time when FlagTFS >= 1) drawn
+// at the point, then mc_v3 blanked for the caption; under mc_v3Lock.
+void drawDateLine(Canvas &canvas, Point at);
+
+// The first 30 characters of Title at the point.
+void drawTitle(Canvas &canvas, Point at);
+
+// The place of a header text: (nx W, ny H) in the normal layout, (vx W,
+// vy H) when FlagPlotVertical is set.
+Point layoutPoint(double nx, double ny, double vx, double vy);
+
 // Formats a caption into mc_v3, cut to count characters (at most 71), so
 // that no value, however long, writes past the buffer; returns count.
 [[gnu::format(printf, 2, 3)]] int formatCaption(int count, const char *format, ...);

@@ -2,55 +2,25 @@
 // the example channel set up, each window opened as the main menu opens it,
 // its picture painted (screenshots go to the artefacts) and the busy flag
 // cleared when the window closes.
-#include <QApplication>
 #include <QtTest>
-#include <cstdlib>
-#include <filesystem>
 
 #include "graphics/color_map_window.h"
 #include "graphics/cross_section_window.h"
 #include "platform/qt/application.h"
-#include "platform/qt/frame_window.h"
-#include "shell/setup_thread.h"
-#include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
+using screen::pixelsOf;
+using screen::saveArtifact;
 
 namespace {
-
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-  }
-}
-
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
-
-// Pixels of the colour (within a small tolerance).
-int pixelsOf(const QImage &image, QColor color) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - color.red()) < 40 && std::abs(c.green() - color.green()) < 40 &&
-          std::abs(c.blue() - color.blue()) < 40)
-        ++n;
-    }
-  return n;
-}
 
 // Opens a window through its opening function, waits for its picture and
 // keeps a screenshot; returns the frame shown.
 FrameWindow *showWindow(void (*openWindow)(), const char *title) {
   openWindow();
   FrameWindow *frame = nullptr;
-  if (!QTest::qWaitFor([&] { return (frame = findFrame(title)) != nullptr; })) return nullptr;
+  if (!QTest::qWaitFor([&] { return (frame = screen::findFrame(title)) != nullptr; })) return nullptr;
   if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
   if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
   if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
@@ -65,12 +35,7 @@ class ColorCrossScreenTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    const std::filesystem::path example = TORVU_EXAMPLES "/channel";
-    for (const char *file : {"control", "koordina"})
-      std::filesystem::copy_file(example / file, std::filesystem::path(dir_.path().toStdString()) / file);
-    std::filesystem::current_path(dir_.path().toStdString());
-    SetArraysZero();
-    QCOMPARE(InitialSetup(), 0);
+    QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
   }
 
