@@ -120,7 +120,6 @@ double drawDistanceSection(Canvas &canvas, const PlotView &view, const CrossScal
 }
 
 double drawYcSection(Canvas &canvas, const PlotView &view, const CrossScales &s) {
-  if (Yc == nullptr) fatalUnlogged("plot: node coordinates Yc not allocated", kExitFile);
   const int i = s.section;
   double zmin = kNone, ymin = kNone, hmax = 0.0, wmax = 0.0;
   for (int j = 1; j <= ynumber; ++j) {
@@ -167,6 +166,7 @@ double drawYcSection(Canvas &canvas, const PlotView &view, const CrossScales &s)
 }
 
 CrossScales recordCrossSection(Canvas &canvas, const PlotView &view, bool textsOn) {
+  if (Yc == nullptr) fatalUnlogged("plot: node coordinates Yc not allocated", kExitFile);
   CrossScales s = crossScales(view);
   s.factor = FlagXCYC != 0 ? drawYcSection(canvas, view, s) : drawDistanceSection(canvas, view, s);
   if (textsOn) drawCrossTexts(canvas, s);

@@ -38,7 +38,8 @@ double drawYcSection(Canvas &canvas, const PlotView &view, const CrossScales &s)
 // drawn) and frame.
 void drawCrossTexts(Canvas &canvas, const CrossScales &s);
 
-// The whole picture; calls show at its end, with texts on or off.
+// The whole picture; calls show at its end, with texts on or off. Ends the
+// process with -3 when Yc is not allocated.
 CrossScales recordCrossSection(Canvas &canvas, const PlotView &view, bool textsOn);
 
 }  // namespace graphics

@@ -368,12 +368,13 @@ using ColorMapPictureDeath = ColorMapPicture;
 
 TEST_F(ColorMapPictureDeath, ARecordingWithoutNodeCoordinatesEndsTheProcess) {
   build(4, 4, 4);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        Yc = nullptr;
+        FreeArrays();  // a store before the allocation
         record(1);
       },
-      exitsWith(-3), "");
+      exitsWith(kExitFile), "");
 }
 
 }  // namespace

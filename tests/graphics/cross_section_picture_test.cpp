@@ -266,4 +266,17 @@ TEST_F(CrossPicture, ASectionBeyondTheArraysShowsTheLastOne) {
   EXPECT_NE(lines(record(), "text ")[3].find("section 1 "), std::string::npos);
 }
 
+using CrossPictureDeath = CrossPicture;
+
+TEST_F(CrossPictureDeath, ARecordingWithoutNodeCoordinatesEndsTheProcess) {
+  buildSection(5, 6, 4);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FreeArrays();  // a store before the allocation
+        record();
+      },
+      exitsWith(kExitFile), "");
+}
+
 }  // namespace
