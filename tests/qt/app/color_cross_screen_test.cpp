@@ -1,12 +1,15 @@
 // The colour map and the cross-section on the screen of a virtual X server:
-// the example channel set up, each window opened as the main menu opens it,
-// its picture painted (screenshots go to the artefacts) and the busy flag
-// cleared when the window closes.
+// the example channel set up, each window opened from the Graphics menu of
+// the main window, its picture painted (screenshots go to the artefacts)
+// and the busy flag cleared when the window closes.
+#include <QAction>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "graphics/color_map_window.h"
-#include "graphics/cross_section_window.h"
 #include "platform/qt/application.h"
+#include "resources/main_menu.h"
+#include "shell/main_window.h"
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
@@ -15,10 +18,12 @@ using screen::saveArtifact;
 
 namespace {
 
-// Opens a window through its opening function, waits for its picture and
-// keeps a screenshot; returns the frame shown.
-FrameWindow *showWindow(void (*openWindow)(), const char *title) {
-  openWindow();
+// Chooses the item of the main menu's command and waits for the window's
+// picture; returns the frame shown.
+FrameWindow *openFromMenu(FrameWindow *main, int command, const char *title) {
+  auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
+  if (item == nullptr || !item->isEnabled()) return nullptr;
+  item->trigger();
   FrameWindow *frame = nullptr;
   if (!QTest::qWaitFor([&] { return (frame = screen::findFrame(title)) != nullptr; })) return nullptr;
   if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
@@ -37,20 +42,28 @@ class ColorCrossScreenTest : public QObject {
     QVERIFY(dir_.isValid());
     QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
+    hwndMain = platform::createWindow(
+        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
+        std::make_unique<MainWindow>());
+    QTRY_VERIFY((main_ = screen::findFrame(" TORVU 1.4 ")) != nullptr);
   }
 
-  // The velocities of the channel in the five automatic classes: black,
-  // cyan, pink, brown and red in the dense patterns.
+  void cleanupTestCase() {
+    main_->close();
+    hwndMain = nullptr;
+  }
+
+  // The velocities of the channel in the automatic classes (the uniform
+  // flow falls into the top class, red in the sixth dense pattern).
   void theColourMapFillsTheChannelsCells() {
     graph = 'f';
-    gFlagColorMap = 1;
-    FrameWindow *frame = showWindow(graphics::openColorMapWindow, " ColorMap Graphics ");
+    FrameWindow *frame = openFromMenu(main_, 1120, " ColorMap Graphics ");
     QVERIFY(frame != nullptr);
+    QCOMPARE(gFlagColorMap.load(), 1);
     const QImage image = frame->shownImage();
     saveArtifact(image, "colormap-channel-velocity.png");
     QCOMPARE(graphics::ColorMapState, 1);
-    QVERIFY(pixelsOf(image, QColor(255, 0, 0)) + pixelsOf(image, QColor(255, 0, 255)) +
-                pixelsOf(image, QColor(0, 255, 255)) > 2000);
+    QVERIFY(pixelsOf(image, QColor(255, 0, 0)) > 2000);
     frame->close();
     QTRY_COMPARE(gFlagColorMap.load(), 0);
   }
@@ -66,9 +79,9 @@ class ColorCrossScreenTest : public QObject {
       }
     graph = 'V';
     xnode = 10;
-    gFlagCross = 1;
-    FrameWindow *frame = showWindow(graphics::openCrossSectionWindow, " Cross-section ");
+    FrameWindow *frame = openFromMenu(main_, 301, " Cross-section ");
     QVERIFY(frame != nullptr);
+    QCOMPARE(gFlagCross.load(), 1);
     const QImage image = frame->shownImage();
     saveArtifact(image, "cross-section-channel-arrows.png");
     QVERIFY(pixelsOf(image, QColor(0, 255, 0)) > 200);
@@ -79,6 +92,7 @@ class ColorCrossScreenTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+  FrameWindow *main_ = nullptr;
 };
 
 int main(int argc, char **argv) {
