@@ -12,6 +12,7 @@
 #include "platform/qt/frame_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
 
@@ -35,23 +36,9 @@ void writeChannel() {
   writeText("koordina", grid);
 }
 
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
-
 // Pixels that are darker than mid-grey in every colour.
 int blackPixels(const QImage &image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = image.pixel(x, y);
-      n += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
-    }
-  return n;
+  return pixelsWhere(image, [](QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; });
 }
 
 }  // namespace
@@ -81,8 +68,7 @@ class EditorTest : public QObject {
     QTRY_VERIFY((frame = findFrame(" Input Editor ")) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     const QImage image = frame->shownImage();
-    if (const char *dir = std::getenv("TORVU_ARTIFACTS"))
-      image.save(QString::fromUtf8(dir) + QStringLiteral("/editor-channel-grid.png"));
+    saveArtifact(image, "editor-channel-grid.png");
     // 20 x 10 cells of 20 by 20 units from (40, 69): the grid lines are black.
     QVERIFY(blackPixels(image) > 20 * 200);
     auto &editor = static_cast<ClientWinProcEdit &>(frame->logic());

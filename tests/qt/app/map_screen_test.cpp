@@ -1,45 +1,28 @@
 // The plan-view map on the screen of a virtual X server: the example
-// channel set up, the map opened as the main menu opens it, its velocity
-// arrows painted (a screenshot goes to the artefacts) and the busy flag
-// cleared when the window closes.
+// channel set up, the map opened from the main window's Graphics menu, its
+// velocity arrows painted (a screenshot goes to the artefacts), and the busy
+// flag set by the command and cleared when the window closes.
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QtTest>
-#include <cstdlib>
 #include <filesystem>
 
-#include "graphics/map_window.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
+#include "resources/main_menu.h"
+#include "shell/main_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
 
 namespace {
 
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-  }
-}
-
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
-
 // Pixels that are mostly green (the arrows).
 int greenPixels(const QImage &image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.green() > 200 && c.red() < 80 && c.blue() < 80) ++n;
-    }
-  return n;
+  return pixelsWhere(image, [](QRgb c) { return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80; });
 }
 
 }  // namespace
@@ -59,10 +42,19 @@ class MapScreenTest : public QObject {
     QCOMPARE(gFlagInit.load(), 1);
   }
 
-  void theMapShowsTheVelocityArrowsOfTheChannel() {
+  void theGraphicsMenuOpensTheMapWithTheVelocityArrowsOfTheChannel() {
     graph = 'V';
-    gFlagMap = 1;
-    graphics::openMapWindow();
+    hwndMain = platform::createWindow(
+        {" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
+        std::make_unique<MainWindow>());
+    FrameWindow *main = FrameWindow::of(hwndMain);
+    QVERIFY(main != nullptr);
+    QAction *map = main->menuBar()->findChild<QAction *>(QStringLiteral("106"));
+    QVERIFY(map != nullptr);
+    QCOMPARE(map->text(), QStringLiteral("&Map"));
+    QVERIFY(map->isEnabled());
+    map->trigger();
+    QCOMPARE(gFlagMap.load(), 1);
     FrameWindow *frame = nullptr;
     QTRY_VERIFY((frame = findFrame(" Map Graphics ")) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -73,6 +65,8 @@ class MapScreenTest : public QObject {
     QVERIFY(greenPixels(image) > 200);
     frame->close();
     QTRY_COMPARE(gFlagMap.load(), 0);
+    main->close();
+    hwndMain = nullptr;
   }
 
  private:
