@@ -2,8 +2,6 @@
 // the example channel set up, each window opened from the Graphics menu of
 // the main window, its picture painted (screenshots go to the artefacts)
 // and the busy flag cleared when the window closes.
-#include <QAction>
-#include <QMenuBar>
 #include <QtTest>
 
 #include "graphics/color_map_window.h"
@@ -16,23 +14,7 @@ using platform::qt::FrameWindow;
 using screen::pixelsOf;
 using screen::saveArtifact;
 
-namespace {
-
-// Chooses the item of the main menu's command and waits for the window's
-// picture; returns the frame shown.
-FrameWindow *openFromMenu(FrameWindow *main, int command, const char *title) {
-  auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
-  if (item == nullptr || !item->isEnabled()) return nullptr;
-  item->trigger();
-  FrameWindow *frame = nullptr;
-  if (!QTest::qWaitFor([&] { return (frame = screen::findFrame(title)) != nullptr; })) return nullptr;
-  if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
-  if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
-  if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
-  return frame;
-}
-
-}  // namespace
+using screen::openFromMenu;
 
 class ColorCrossScreenTest : public QObject {
   Q_OBJECT

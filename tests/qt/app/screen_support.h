@@ -1,11 +1,14 @@
 // Test support for the windows on a virtual X server: the example channel
-// set up in a temporary folder, the frame of a title, pixels of a colour and
-// screenshots into the artefacts.
+// set up in a temporary folder, the frame of a title, a window opened from
+// the main menu, pixels of a colour and screenshots into the artefacts.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,6 +57,22 @@ inline int setUpExampleChannel(const QTemporaryDir &dir) {
   std::filesystem::current_path(here);
   SetArraysZero();
   return InitialSetup();
+}
+
+// Chooses the item of the main menu's command and waits for the window's
+// picture; returns the frame shown, null when the item is missing or
+// disabled or the window does not show its picture.
+inline platform::qt::FrameWindow *openFromMenu(platform::qt::FrameWindow *main, int command,
+                                               const char *title) {
+  auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
+  if (item == nullptr || !item->isEnabled()) return nullptr;
+  item->trigger();
+  platform::qt::FrameWindow *frame = nullptr;
+  if (!QTest::qWaitFor([&] { return (frame = findFrame(title)) != nullptr; })) return nullptr;
+  if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
+  if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
+  if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
+  return frame;
 }
 
 }  // namespace screen
