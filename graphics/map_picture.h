@@ -27,6 +27,10 @@ struct CellCorners {
 };
 CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev);
 
+// The first cell pass at the level znode: the blue block outlines (with the
+// joint rules), the closed black cell outlines when grid, and the red walls.
+void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid);
+
 // The cell passes (outlines, grid, walls, then arrows or bars).
 void drawMapCells(Canvas &canvas, const MapScales &scales);
 

@@ -15,6 +15,7 @@ enum class CellQuantity : unsigned char {
   WaterLevel,         // zval[i][j][znumber], m
   BedAboveInitial,    // zval[i][j][0] - Surfaces[0][i][j], m
   SedimentThickness,  // zval[i][j][0] - Surfaces[3][i][j], m
+  Roughness,          // Xks[i][j], bed roughness ks, m
 };
 
 class CellVariable {
@@ -42,6 +43,10 @@ class CellVariable {
 // c q h z y v s t. Concentrations of a size beyond lnumber, components that
 // do not exist and arrays not allocated give no variable.
 CellVariable sectionVariable(char letter);
+
+// The weight 1/sqrt(area) of a cell in a node mean; a cell without area (no
+// grid there) adds nothing rather than an infinite weight.
+double areaWeight(double area);
 
 // Node (i, j) of plan level k: the cells i, i+1 and j, j+1 around it (2 for
 // the first node, no step beyond xnumber or ynumber), weights 1/sqrt(m_armap).
