@@ -1,0 +1,149 @@
+// The contour map on Qt (offscreen): a run script whose last pass ends with
+// the bed-change computation S opens it by itself on the bed-level change
+// ('h'), its picture is saved as "conto000.met" by command 100, and while
+// its contour values dialog is open the redraw timer records nothing.
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/qt/application.h"
+#include "platform/qt/frame_window.h"
+#include "shell/setup_thread.h"
+#include "store/model.h"
+#include "graphics/contour_window.h"
+
+using platform::qt::FrameWindow;
+
+namespace {
+
+void saveArtifact(const QImage &image, const char *name) {
+  if (const char *dir = std::getenv("TORVU_ARTIFACTS"))
+    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
+}
+
+FrameWindow *findFrame(const char *title) {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *frame = dynamic_cast<FrameWindow *>(w);
+    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
+  }
+  return nullptr;
+}
+
+void writeText(const char *name, const std::string &text) {
+  FILE *f = std::fopen(name, "w");
+  QVERIFY(f != nullptr);
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+}
+
+// A 30 m by 4 m channel of 7 by 5 by 5 grid lines with one sediment size,
+// and a run script of flow, sediment set-up and bed-change computation.
+void writeSedimentCase() {
+  writeText("control",
+            "T sediment channel\n"
+            "F 2  WIS\n"
+            "G 1 7 5 5 1\n"
+            "G 3 0 25 50 75 100\n"
+            "W 1 40.0 1.0 1.0\n"
+            "W 2 2 1 7\n"
+            "K 2 0 1\n"
+            "S 1 0.0002 0.01\n"
+            "I 1 0.5\n"
+            "F 4 0.5 20 0.0001\n");
+  std::string grid;
+  char line[80];
+  for (int i = 1; i <= 7; ++i)
+    for (int j = 1; j <= 5; ++j) {
+      std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, 5.0 * (i - 1), 1.0 * (j - 1),
+                    0.05 - 0.0005 * (i - 1));
+      grid += line;
+    }
+  writeText("koordina", grid);
+}
+
+void trigger(FrameWindow *frame, int id) {
+  auto *action = frame->menuBar()->findChild<QAction *>(QString::number(id));
+  QVERIFY(action != nullptr);
+  action->trigger();
+}
+
+}  // namespace
+
+class ContourWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    std::filesystem::current_path(dir_.path().toStdString());
+    writeSedimentCase();
+    SetArraysZero();
+    setupHooks.openContour = graphics::ContourThread;
+  }
+
+  void theRunScriptOpensTheContourMapAfterItsLastBedChangeComputation() {
+    graph = 'g';
+    gFlagContour = 0;
+    std::thread setup([] { InitialThread(); });  // the shell runs it on a worker
+    FrameWindow *frame = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((frame = findFrame(" Contour map ")) != nullptr, 60000);
+    setup.join();
+    QCOMPARE(graph, 'h');
+    QCOMPARE(gFlagContour.load(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QTRY_VERIFY(!frame->picture().empty());
+    QVERIFY(frame->picture().text().find("\"Select variable\"") != std::string::npos);
+    saveArtifact(frame->shownImage(), "contour-after-sediment.png");
+
+    QVERIFY(!std::filesystem::exists("conto000.met"));
+    trigger(frame, 100);
+    QVERIFY(std::filesystem::exists("conto000.met"));
+    QVERIFY(std::filesystem::file_size("conto000.met") > 0);
+  }
+
+  void theRedrawTimerRecordsNothingWhileTheValuesDialogIsOpen() {
+    FrameWindow *frame = findFrame(" Contour map ");
+    QVERIFY(frame != nullptr);
+    graph = 'z';
+    contourNo = 1;
+    contourLevels[0] = 1.0;
+    trigger(frame, 936);
+    QTRY_VERIFY(frame->picture().text().find("\"Bed levels, min=   1.00 m") != std::string::npos);
+    const std::string before = frame->picture().text();
+    trigger(frame, 9511);  // 2 s
+    trigger(frame, 9571);  // start
+    bool sameWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+      // Another level while the dialog is open: a recording would show it.
+      contourLevels[0] = 2.0;
+      QTimer::singleShot(2600, [&] {
+        sameWhileOpen = frame->picture().text() == before;
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+      });
+    });
+    trigger(frame, 7162);  // runs the dialog until the timer above closes it
+    QVERIFY(sameWhileOpen);
+    // Recorded when the dialog has gone.
+    QTRY_VERIFY(frame->picture().text().find("\"Bed levels, min=   2.00 m") != std::string::npos);
+    trigger(frame, 9581);
+    frame->close();
+    QTRY_COMPARE(gFlagContour.load(), 0);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+int main(int argc, char **argv) {
+  platform::qt::Application app(argc, argv);
+  ContourWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "contour_window_test.moc"
