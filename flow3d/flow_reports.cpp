@@ -38,11 +38,20 @@ void setFlagPrint(int period) {
   FlagPrint = report ? 0 : 1;
 }
 
-void emptyTimeo() {
-  FILE *fp = std::fopen("timeo", "w");
-  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
-  std::fclose(fp);
+namespace {
+
+FILE *openTimeo(const char *mode, TimeoFailure failure) {
+  FILE *fp = std::fopen("timeo", mode);
+  if (fp != nullptr) return fp;
+  if (failure == TimeoFailure::unlogged) fatalUnlogged("cannot open file 'timeo'", kExitFile);
+  FILE *log = openLogOrExit();
+  std::fputs("cannot open file 'timeo' \n", log);
+  fatal(log, kExitFile);
 }
+
+}  // namespace
+
+void emptyTimeo(TimeoFailure failure) { std::fclose(openTimeo("w", failure)); }
 
 int timeoRecord() {
   // At or below: the row written when stime reaches the first time exactly
@@ -58,13 +67,12 @@ void writeTimeoLine(bool withTemp) {
   appendTimeoLine(withTemp ? TimeoItems::flowWithTemp : TimeoItems::flow);
 }
 
-void appendTimeoLine(TimeoItems items) {
+void appendTimeoLine(TimeoItems items, TimeoFailure failure) {
   const bool withTemp = items == TimeoItems::flowWithTemp;
   const bool onlyQ = items == TimeoItems::components;
   // Components comp holds (the q items of the flow's lines write nothing).
   const int components = onlyQ ? componentsInUse() : 0;
-  FILE *fp = std::fopen("timeo", "a");
-  if (fp == nullptr) fatalUnlogged("cannot open file 'timeo'", kExitFile);
+  FILE *fp = openTimeo("a", failure);
   const TimePrintRecord &rec = TimePrint[timeoRecord()];
   std::fprintf(fp, "%10.4e ", stime);
   const int count = rec.count < 25 ? rec.count : 25;

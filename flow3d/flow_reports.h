@@ -8,8 +8,12 @@
 void setFlagPrint();
 void setFlagPrint(int period);
 
+// How a driver reports a "timeo" that cannot be opened before the process
+// ends with -3: only to the fatal report, or with a line in "boogie".
+enum class TimeoFailure { unlogged, logged };
+
 // Empties "timeo" (exit -3 when it cannot be created).
-void emptyTimeo();
+void emptyTimeo(TimeoFailure failure = TimeoFailure::unlogged);
 
 // Appends one "timeo" line when Iter is a multiple of PrintIterTime and stime
 // has reached the first record's time. withTemp: the letter t (temperature) is
@@ -23,7 +27,7 @@ enum class TimeoItems { flow, flowWithTemp, components };
 // Appends one "timeo" line now, without the rhythm tests: "%10.4e " stime, then
 // "%10.6e " per item of record timeoRecord() that `items` holds, then "\n".
 // Exit -3 when "timeo" cannot be opened.
-void appendTimeoLine(TimeoItems items);
+void appendTimeoLine(TimeoItems items, TimeoFailure failure = TimeoFailure::unlogged);
 
 // The record of TimePrint whose items a "timeo" line holds at the current
 // stime: the first whose time is at or below stime, else the last.

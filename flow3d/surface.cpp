@@ -7,15 +7,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "flow2d/boundary2d.h"
-#include "flow2d/waterflow2d.h"
-#include "flow3d/boundary.h"
 #include "flow3d/constants.h"
 #include "flow3d/metric.h"
 #include "flow3d/smetric.h"
 #include "flow3d/surface_levels.h"
 #include "flow3d/surface_rescale.h"
-#include "flow3d/waterflow.h"
 #include "store/model.h"
 
 namespace {
@@ -208,13 +204,7 @@ Rescaled rescale(const EndFluxes &before) {
     out.f = g;
   }
 
-  if (averaged) {
-    boundary2D();
-    waterflow2D();
-  } else {
-    boundary();
-    waterflow();
-  }
+  rebuildBoundaryFluxes(averaged);
   return out;
 }
 

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "flow2d/boundary2d.h"
+#include "flow2d/waterflow2d.h"
+#include "flow3d/boundary.h"
 #include "flow3d/constants.h"
+#include "flow3d/waterflow.h"
 #include "store/model.h"
 
 namespace {
@@ -78,4 +82,14 @@ void rescaleSides(FaceLevels lv) {
         yvel[i][Y + 1][k] *= rY;
       }
     }
+}
+
+void rebuildBoundaryFluxes(bool averaged) {
+  if (averaged) {
+    boundary2D();
+    waterflow2D();
+  } else {
+    boundary();
+    waterflow();
+  }
 }

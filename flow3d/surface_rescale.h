@@ -32,3 +32,8 @@ void scaleCrossSection(int i, FaceLevels lv, double f);
 // The side ghost cells j = 1 and j = ynumber+1 (i = 2..xnumber) scaled so
 // that their fluxes equal the sums of flow2 on the side faces.
 void rescaleSides(FaceLevels lv);
+
+// After the rescaling: the boundary values and face fluxes of the moved grid,
+// depth-averaged (boundary2D, waterflow2D) or three-dimensional (boundary,
+// waterflow).
+void rebuildBoundaryFluxes(bool averaged);

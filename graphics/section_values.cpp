@@ -18,6 +18,7 @@ double CellVariable::at(int i, int j, int k) const {
     case CellQuantity::WaterLevel: v = zval[i][j][znumber]; break;
     case CellQuantity::BedAboveInitial: v = zval[i][j][0] - Surfaces[0][i][j]; break;
     case CellQuantity::SedimentThickness: v = zval[i][j][0] - Surfaces[3][i][j]; break;
+    case CellQuantity::SummedBedChange: v = Surfaces[1][i][j]; break;
     case CellQuantity::Roughness: v = Xks[i][j]; break;
   }
   return std::fabs(v) < 1e-30 ? 0.0 : v;
@@ -59,6 +60,16 @@ CellVariable sectionVariable(char letter) {
     default: break;
   }
   return CellVariable();
+}
+
+CellVariable surfaceVariable(char letter) {
+  switch (letter) {
+    case 's': return CellVariable(Surfaces ? CellQuantity::SummedBedChange : CellQuantity::None);
+    // The temperature exists only while it is computed.
+    case 't': return CellVariable(CellQuantity::Field, FlagTemp == 1 ? temp : nullptr);
+    case 'q': return CellVariable();
+    default: return sectionVariable(letter);
+  }
 }
 
 double areaWeight(double area) { return area > 0.0 ? 1.0 / std::sqrt(area) : 0.0; }

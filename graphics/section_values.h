@@ -15,6 +15,7 @@ enum class CellQuantity : unsigned char {
   WaterLevel,         // zval[i][j][znumber], m
   BedAboveInitial,    // zval[i][j][0] - Surfaces[0][i][j], m
   SedimentThickness,  // zval[i][j][0] - Surfaces[3][i][j], m
+  SummedBedChange,    // Surfaces[1][i][j], m
   Roughness,          // Xks[i][j], bed roughness ks, m
 };
 
@@ -43,6 +44,10 @@ class CellVariable {
 // c q h z y v s t. Concentrations of a size beyond lnumber, components that
 // do not exist and arrays not allocated give no variable.
 CellVariable sectionVariable(char letter);
+
+// The variable of the three-dimensional view: as the section picture's, but
+// s is the summed bed change, t the water temperature and q has no value.
+CellVariable surfaceVariable(char letter);
 
 // The weight 1/sqrt(area) of a cell in a node mean; a cell without area (no
 // grid there) adds nothing rather than an infinite weight.

@@ -81,6 +81,7 @@ void VectorColorMapWindow::onCommand(int id) {
   // The Profile items: the section index of the direction shown, at most
   // the grid size.
   auto profile = [this](int n) { sectionIndex() = std::min(n, sectionCount()); };
+  if (variableCommand(id)) return;
   switch (id) {
     case 8011: FlagLegend = FlagLegend == 0 ? 1 : 0; break;
     case 8000: FlagDirection = 3; break;
@@ -101,21 +102,10 @@ void VectorColorMapWindow::onCommand(int id) {
     case 415: ScaleVector *= 0.9; break;
     case 8006: ScaleColor *= 0.9; break;
     case 8007: ScaleColor *= 1.1; break;
-    case 700: graph = 'c'; break;
-    case 701: graph = 'V'; break;
-    case 1707: graph = 'w'; break;
-    case 8008: graph = 'x'; break;
-    case 8009: graph = 'l'; break;
-    case 702: graph = 'd'; break;
-    case 703: graph = 'e'; break;
-    case 1703: graph = 'p'; break;
     case 935: graph = 'h'; break;
     case 936: graph = 'z'; break;
     case 937: graph = 't'; break;
     case 8010: graph = 'v'; break;
-    case 705: lnode = 0; break;
-    case 706: lnode = 1; break;
-    case 707: lnode = 2; break;
     case 964: nextSection(); break;
     case 965: previousSection(); break;
     case 709: profile(1); break;
@@ -133,9 +123,7 @@ void VectorColorMapWindow::onCommand(int id) {
     case 8016: profile(150); break;
     case 8017: profile(200); break;
     default:
-      if (id >= 717 && id <= 723) {
-        lnode = id - 714;  // sizes 3 to 9
-      } else if (id >= 941 && id < 941 + kQualityItems) {
+      if (id >= 941 && id < 941 + kQualityItems) {
         CompNo = id - 941;
         graph = 'q';
         host().repaint();
@@ -165,12 +153,7 @@ void VectorColorMapWindow::onGlPaint(platform::GlSink &gl, platform::Size size) 
   gl.loadIdentity();
   gl.ortho(vr_movex, vr_movex + w / m, vr_movey, vr_movey + h / m, 0.0, 1.0);
   gl.matrixMode(GlMatrix::ModelView);
-  gl.pushColorAttrib();
-  gl.colorMask(true, true, true, true);
-  gl.indexMask(0xFFFFFFFFu);
-  gl.clearColor(1.0f, 1.0f, 1.0f, 0.0f);
-  gl.clear(true, true);
-  gl.shadeSmooth();
+  clearViewPaint(gl);
   gl.polygonFillBothSides();
   gl.pushMatrix();
   const std::string title = picture_.PaintVectorColorMap(gl);
@@ -184,11 +167,8 @@ void VectorColorMapWindow::onGlError(const char *step) { ReportOpenGLError(host(
 void VectorColorMapThread() {
   // The window runs on the GUI thread: the view's own thread and its stack
   // have no part here.
-  platform::FrameSpec spec;
-  spec.title = " TORVU OpenGL 2D ";
-  spec.menu = resources::kVectorColorMapMenu;
-  spec.place = {0, 0, 400, 400};
-  spec.busyFlag = &gFlagVectorColorMap;
-  spec.gl = platform::GlSurfaceKind::Rgba;
-  platform::openWindow(std::move(spec), [] { return std::make_unique<VectorColorMapWindow>(); });
+  platform::openWindow(
+      glViewFrame(" TORVU OpenGL 2D ", resources::kVectorColorMapMenu, gFlagVectorColorMap,
+                  platform::GlSurfaceKind::Rgba),
+      [] { return std::make_unique<VectorColorMapWindow>(); });
 }

@@ -2,6 +2,7 @@
 #include "sediment/bed_exchange.h"
 
 #include "flow3d/joint_rows.h"
+#include "sediment/concentration_solver.h"
 #include "store/model.h"
 
 namespace {
@@ -48,6 +49,14 @@ void addJointInflowToDiagonal(int l, double sign) {
   forEachJointSource(l, [l, sign](int i, int j, int k, double q, double) {
     ap[l][i][j][k] += sign * q;
   });
+}
+
+void solveWithJointInflow(int l) {
+  indexl = l;
+  addJointSources(l);
+  addJointInflowToDiagonal(l, 1.0);
+  sole_gauseid();
+  addJointInflowToDiagonal(l, -1.0);
 }
 
 double jointSourceTotal(int l) {

@@ -25,6 +25,12 @@ void addJointSources(int l);
 // ap[l] of the cells that addJointSources feeds.
 void addJointInflowToDiagonal(int l, double sign);
 
+// Solves size l (indexl = l) on the coefficients and the `source` the caller
+// prepared, with the joint sediment sources of size l added to `source`. The
+// water a joint opening brings into its cell leaves the cell through its
+// faces: the solve sees ap + q there (ap itself is left as it was).
+void solveWithJointInflow(int l);
+
 // The joint sediment sources of size l over all cells (m3/s).
 double jointSourceTotal(int l);
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "sediment/bed_exchange.h"
+#include "sediment/morphology_checks.h"
+#include "sediment/size_sums.h"
 #include "sediment/suspsed.h"
 #include "sediment/water_column.h"
 #include "store/conc_files.h"
@@ -15,55 +17,12 @@
 
 namespace {
 
-constexpr int kMaxSizes = 20;  // sizes + 1 the step can hold
-
 inline bool active(int i, int j) { return OBlok[i][j][2] == 1; }
-
-FILE *openOrEnd() {
-  FILE *log = openLog();
-  if (log == nullptr) {
-    setStatus(mc_message, "cannot open file 'boogie' ");
-    show();
-    std::exit(kExitFile);
-  }
-  return log;
-}
-
-void checks(FILE *log) {
-  if (lnumber + 1 > kMaxSizes) {
-    std::fputs("Error- Increase nsm in oqzmorp and recompile\n", log);
-    fatal(log, kExitInput);
-  }
-  if (SedSourceNo >= 1 && lnumber > 1) {
-    std::fputs("Warning, bed grain size distribution can not be \n", log);
-    std::fputs("recalculated for sediments flowing into the side block\n\n", log);
-  }
-  if (MBNo >= 1 && OutBlockNo >= 1) {
-    std::fputs("Error, Outblocking of elements can not be done for Multi-Block domain\n", log);
-    fatal(log, kExitInput);
-  }
-}
 
 template <class Body>
 void forColumns(Body body) {
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) body(i, j);
-}
-
-void sumOfSizes() {
-  forColumns([](int i, int j) {
-    for (int k = 2; k <= znumber; ++k) {
-      double s = 0.0;
-      for (int l = 1; l <= lnumber; ++l) s += conc[l][i][j][k];
-      conc[0][i][j][k] = s;
-    }
-  });
-}
-
-double depositedVolume() {
-  double v = 0.0;
-  forColumns([&v](int i, int j) { v += BedMove[i][j] * m_armap[i][j]; });
-  return v;
 }
 
 // Rates of bed change (m/s) of every column and size.
@@ -180,8 +139,8 @@ void morphology() {
   BedRecIter = 1;
   stime = 0.0;
   if (conc == nullptr) return;  // a model without sediment arrays
-  FILE *log = openOrEnd();
-  checks(log);
+  FILE *log = openSedimentLog();
+  morphologyChecks(log);
   forColumns([](int i, int j) {
     BedMove[i][j] = 0.0;
     for (int l = 0; l <= lnumber; ++l) {
@@ -192,7 +151,7 @@ void morphology() {
   std::fputs("\n ***** In morphology **********\n\n", log);
   double Vg = 0.0;
   if (FillPart > 1e-10) {
-    forColumns([&Vg](int i, int j) { Vg += 2.0 * halfDepth(i, j) * m_armap[i][j]; });
+    Vg = geometryVolume();
     std::fprintf(log, "Volume of geometry: %e qubic meters\n", Vg);
   }
   std::fprintf(log, "Bed concentration flags: %d %d %d %d %d %d\n", BedFlags[0], BedFlags[1],
@@ -223,7 +182,7 @@ void morphology() {
   sumOfSizes();
 
   if (FillPart > 1e-10) {
-    const double D = depositedVolume();
+    const double D = bedMoveVolume();
     if (D / Vg < FillPart && std::fabs(D) > 1e-30) {
       const double factor = Vg * FillPart / D;
       forColumns([factor](int i, int j) {
@@ -243,7 +202,7 @@ void morphology() {
   if (debugging != 'E') summary(log, s);
   std::fputs(writeConRes() != 0 ? "Could not write conres file \n" : "Have written conres file \n",
              log);
-  std::fprintf(log, "Total change in bed levels: %e qubic meters\n", depositedVolume());
+  std::fprintf(log, "Total change in bed levels: %e qubic meters\n", bedMoveVolume());
   std::fclose(log);
   gFlagSedim = 0;
 }

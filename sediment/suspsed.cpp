@@ -13,7 +13,7 @@
 
 #include "sediment/bed_composition.h"
 #include "sediment/bed_exchange.h"
-#include "sediment/concentration_solver.h"
+#include "sediment/size_sums.h"
 #include "sediment/trap_report.h"
 #include "store/model.h"
 
@@ -51,15 +51,6 @@ bool restartFilePresent() {
   return true;
 }
 
-void flushSmall(int l) {
-  for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j) {
-      double *c = conc[l][i][j];
-      for (int k = 2; k <= znumber; ++k)
-        if (c[k] < 1e-30) c[k] = 0.0;
-    }
-}
-
 // The bed cell of every column: at least what the bed offers (c0 times the
 // fraction) or what the neighbours bring, within the options' bounds.
 void setBedCells(int l, const BedCellRule &rule) {
@@ -91,28 +82,12 @@ void setBedCells(int l, const BedCellRule &rule) {
     }
 }
 
-// The water entering through a joint opening leaves its cell through the
-// cell's faces: it adds q to the cell's outflow, so the solve sees ap + q
-// with the source q c (ap itself is left as the coefficients made it).
+// Size l on the coefficients with the joint sources as its only source.
 void solveSize(int l) {
-  indexl = l;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j)
       for (int k = 2; k <= znumber; ++k) source[i][j][k] = 0.0;
-  addJointSources(l);
-  addJointInflowToDiagonal(l, 1.0);
-  sole_gauseid();
-  addJointInflowToDiagonal(l, -1.0);
-}
-
-void sumOfSizes() {
-  for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j)
-      for (int k = 2; k <= znumber; ++k) {
-        double s = 0.0;
-        for (int l = 1; l <= lnumber; ++l) s += conc[l][i][j][k];
-        conc[0][i][j][k] = s;
-      }
+  solveWithJointInflow(l);
 }
 
 // The balance of every size; the report lines on a final iteration. Returns

@@ -11,6 +11,7 @@
 #include "sediment/components.h"
 #include "sediment/conc_coefficients.h"
 #include "sediment/morphology.h"
+#include "sediment/morphology_tsc.h"
 #include "sediment/suspinit.h"
 #include "store/grid_input.h"
 #include "store/kread.h"
@@ -19,10 +20,6 @@
 #include "store/time_series.h"
 
 namespace {
-
-void notAvailable(char letter) {
-  if (setupHooks.notAvailable) setupHooks.notAvailable(letter);
-}
 
 // A step with its busy flag up while it runs.
 template <class Step>
@@ -40,16 +37,15 @@ void sedimentSetup() {
   suspinit();
 }
 
-// S: the bed-change computation, then the step's end rules. False when the
-// script ends here: no sediment arrays, or the computation stopped on an
-// error. The transient computation (FlagTSC 1) is not part of this build.
+// S: the bed-change computation (transient with FlagTSC 1, else
+// quasi-steady), then the step's end rules. False when the script ends here:
+// no sediment arrays, or the computation stopped on an error.
 bool sedimentStep(int pass) {
-  if (FlagTSC == 1) {
-    notAvailable('S');
-    return true;
-  }
   gFlagSedim = 1;
-  morphology();
+  if (FlagTSC == 1)
+    morphology_tsc();
+  else
+    morphology();
   gFlagSedim = 0;
   if (conc == nullptr || FlagErrorBreak == 1) return false;
   if (pass == IterF2 && gFlagContour != 1) {

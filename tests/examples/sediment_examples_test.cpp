@@ -1,7 +1,9 @@
 // End to end: sediment steps of the run script through the headless runner.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,74 @@ TEST_F(SedimentRun, SettlingBasinTrapsAndLogsEveryPass) {
   EXPECT_EQ(records, 2u * 20 * 10);
   EXPECT_EQ(readFile("runner.out").find("not available"), std::string::npos);
   EXPECT_TRUE(fileExists("conres"));
+  EXPECT_TRUE(fileExists("fracres"));
+}
+
+std::vector<std::vector<double>> rowsOf(const std::string &text) {
+  std::vector<std::vector<double>> rows;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    std::vector<double> row;
+    char *next = nullptr;
+    const std::string line = text.substr(at, end - at);
+    for (const char *p = line.c_str();; p = next) {
+      const double x = std::strtod(p, &next);
+      if (next == p) break;
+      row.push_back(x);
+    }
+    rows.push_back(row);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return rows;
+}
+
+// The transient settling basin: two hours in steps of 10 s, sediment for
+// the first hour, clear water for the second. "timeo" every 5 minutes: the
+// inlet concentration follows "timei", the middle of the bed rises while
+// sediment comes in; the inlet columns scour once the water is clear. The
+// balance of the whole run closes.
+TEST_F(SedimentRun, TransientSettlingBasinFillsAndScours) {
+  copyExample("transient-sediment");
+  ASSERT_EQ(runBatch(), 0) << readFile("runner.err");
+  EXPECT_EQ(readFile("runner.out").find("not available"), std::string::npos);
+  EXPECT_NE(readFile("runner.out").find("converged after "), std::string::npos);
+
+  const std::vector<std::vector<double>> timeo = rowsOf(readFile("timeo"));
+  ASSERT_EQ(timeo.size(), 24u);
+  for (size_t n = 0; n < timeo.size(); ++n) {
+    ASSERT_EQ(timeo[n].size(), 5u) << n;
+    EXPECT_DOUBLE_EQ(timeo[n][0], 290.0 + 300.0 * n);  // the step 30 (n + 1)
+    if (timeo[n][0] < 3600.0) {
+      EXPECT_NEAR(timeo[n][1], 6.29e-4, 0.01 * 6.29e-4) << n;
+    } else {
+      EXPECT_LT(timeo[n][1], 1e-4) << n;
+    }
+  }
+  EXPECT_GT(timeo[11][4] - timeo[0][4], 0.01);  // m of deposit in the first hour
+  EXPECT_GT(timeo[23][4], timeo[11][4]);
+
+  const std::vector<std::vector<double>> bedfrac = rowsOf(readFile("bedfrac"));
+  ASSERT_EQ(bedfrac.size(), 20u);  // cross-sections 2..21 on the centre row
+  for (const std::vector<double> &row : bedfrac) {
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_NEAR(row[3], 1.0, 1e-9);  // the one size
+  }
+  EXPECT_LT(bedfrac[0][2], 0.4999 - 0.01);  // the lower layer at the inlet scoured
+  EXPECT_GT(bedfrac[2][2], 0.4999 + 0.01);  // and filled downstream
+
+  const std::string log = readFile("boogie");
+  const size_t last = log.find("\nSum: ", log.find("719 Sedim. continuity"));
+  ASSERT_NE(last, std::string::npos);
+  double in, out, dcdt, bed, T, contDef, moveDef;
+  ASSERT_EQ(std::sscanf(log.c_str() + last, "\nSum: %lf %lf %lf %lf %lf %lf %lf", &in, &out,
+                        &dcdt, &bed, &T, &contDef, &moveDef),
+            7);
+  EXPECT_NEAR(in, 2.0 * 3.0 * 0.000629 * 3600.0, 0.01 * in);  // m3 of bed
+  EXPECT_LT(std::fabs(contDef), 1e-3 * in);
+  EXPECT_LT(std::fabs(moveDef), 2e-3 * in);
+  EXPECT_NE(log.find("Time: 7200.000000 seconds\nHave written conres file \n"), std::string::npos);
+  EXPECT_TRUE(fileExists("result"));
   EXPECT_TRUE(fileExists("fracres"));
 }
 

@@ -1,9 +1,12 @@
 #include "tests/graphics/section_case.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 
 #include "graphics/vector_color_map.h"
+#include "platform/fakes/fake_platform.h"
 #include "store/model.h"
 
 std::vector<GlCall> parseGlCalls(const std::string &text) {
@@ -60,6 +63,41 @@ std::vector<Corner> corners(const std::vector<GlCall> &pair) {
     }
   }
   return out;
+}
+
+platform::FakeHost &openGlView(platform::FakePlatform &fake, std::atomic<int> &flag,
+                               void (*opener)()) {
+  flag = 1;
+  opener();
+  return fake.windows.window(fake.windows.count() - 1);
+}
+
+void expectViewFrame(const platform::FakeHost &view, const std::string &title,
+                     const void *menu, int glKind) {
+  const platform::FrameSpec &spec = view.spec();
+  EXPECT_EQ(spec.title, title);
+  EXPECT_EQ(static_cast<const void *>(spec.menu.data()), menu);
+  EXPECT_EQ(spec.place.x, 0);
+  EXPECT_EQ(spec.place.y, 0);
+  EXPECT_EQ(spec.place.cx, 400);
+  EXPECT_EQ(spec.place.cy, 400);
+  EXPECT_EQ(static_cast<int>(spec.gl), glKind);
+  EXPECT_FALSE(spec.main);
+}
+
+void expectSetUpErrorBox(const platform::FakePlatform &fake, const std::string &text) {
+  ASSERT_EQ(fake.messageBoxes.shown().size(), 1u);
+  const platform::ShownMessage &box = fake.messageBoxes.shown()[0];
+  EXPECT_EQ(box.title, "Error (0x0) in PLOTVUE.EXE:");
+  EXPECT_EQ(box.text, text);
+  EXPECT_EQ(box.buttons, platform::MessageButtons::Cancel);
+  EXPECT_EQ(box.icon, platform::MessageIcon::Error);
+  EXPECT_EQ(box.owner, nullptr);
+}
+
+std::string paintPrologue(const platform::FakeHost &view) {
+  const std::string &text = view.glCalls().text();
+  return text.substr(0, text.find("begin"));
 }
 
 void SectionCase::SetUp() {

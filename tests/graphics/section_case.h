@@ -3,10 +3,16 @@
 // read back as numbers.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "tests/support/flow_channel.h"
+
+namespace platform {
+class FakeHost;
+class FakePlatform;
+}  // namespace platform
 
 struct GlCall {
   std::string name;  // "vertex2f", "color3d", "begin", ...
@@ -26,6 +32,23 @@ struct Corner {
   double r, g, b;
 };
 std::vector<Corner> corners(const std::vector<GlCall> &pair);
+
+// Opens a view as the main window's command does once its gate has passed
+// (its flag raised, then its opener); the fake window it opened.
+platform::FakeHost &openGlView(platform::FakePlatform &fake, std::atomic<int> &flag,
+                               void (*opener)());
+
+// The frame of an OpenGL view: this title, menu and client kind, 400 by 400
+// at the lower left, not the main window.
+void expectViewFrame(const platform::FakeHost &view, const std::string &title,
+                     const void *menu, int glKind);
+
+// A failed set-up step with this text: one box with the views' caption,
+// Cancel and the error icon, without owner.
+void expectSetUpErrorBox(const platform::FakePlatform &fake, const std::string &text);
+
+// The calls of the view's last paint before the picture's first primitive.
+std::string paintPrologue(const platform::FakeHost &view);
 
 // 6 x 5 x 4 grid lines over 100 m by 10 m, 1 m deep; every cell open, no
 // walls, velocities 0, graph 'p', the plan at level 2, the view state and

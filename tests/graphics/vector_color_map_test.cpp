@@ -18,17 +18,8 @@ namespace {
 
 class VectorColorMapTest : public SectionCase {
  protected:
-  // As the main window's command does once its gate has passed.
-  platform::FakeHost &open() {
-    gFlagVectorColorMap = 1;
-    VectorColorMapThread();
-    return fake_.windows.window(fake_.windows.count() - 1);
-  }
-  // The paint's calls before the picture's first primitive.
-  static std::string prologue(const platform::FakeHost &view) {
-    const std::string &text = view.glCalls().text();
-    return text.substr(0, text.find("begin"));
-  }
+  platform::FakeHost &open() { return openGlView(fake_, gFlagVectorColorMap, VectorColorMapThread); }
+  static std::string prologue(const platform::FakeHost &view) { return paintPrologue(view); }
 
   platform::FakePlatform fake_;
 };
@@ -36,14 +27,8 @@ class VectorColorMapTest : public SectionCase {
 TEST_F(VectorColorMapTest, TheViewOpensItsFrameAndClosingClearsItsFlag) {
   platform::FakeHost &view = open();
   EXPECT_EQ(gFlagVectorColorMap, 1);
-  EXPECT_EQ(view.spec().title, " TORVU OpenGL 2D ");
-  EXPECT_EQ(view.spec().menu.data(), resources::kVectorColorMapMenu);
-  EXPECT_EQ(view.spec().place.x, 0);
-  EXPECT_EQ(view.spec().place.y, 0);
-  EXPECT_EQ(view.spec().place.cx, 400);
-  EXPECT_EQ(view.spec().place.cy, 400);
-  EXPECT_EQ(view.spec().gl, platform::GlSurfaceKind::Rgba);
-  EXPECT_FALSE(view.spec().main);
+  expectViewFrame(view, " TORVU OpenGL 2D ", resources::kVectorColorMapMenu,
+                  static_cast<int>(platform::GlSurfaceKind::Rgba));
   // No thread is started for it: the window lives on the GUI thread.
   EXPECT_TRUE(fake_.threads.stacks().empty());
   view.closeWindow();
@@ -252,13 +237,7 @@ TEST_F(VectorColorMapTest, AFailedSetUpStepShowsTheBoxAndClosesOnlyTheView) {
   platform::FakeHost &view = open();
   platform::WindowEvents::glError(view.logic(), "Couldn't create an OpenGL context!\n");
   view.pump();
-  ASSERT_EQ(fake_.messageBoxes.shown().size(), 1u);
-  const platform::ShownMessage &box = fake_.messageBoxes.shown()[0];
-  EXPECT_EQ(box.title, "Error (0x0) in PLOTVUE.EXE:");
-  EXPECT_EQ(box.text, "Couldn't create an OpenGL context!\n");
-  EXPECT_EQ(box.buttons, platform::MessageButtons::Cancel);
-  EXPECT_EQ(box.icon, platform::MessageIcon::Error);
-  EXPECT_EQ(box.owner, nullptr);
+  expectSetUpErrorBox(fake_, "Couldn't create an OpenGL context!\n");
   EXPECT_TRUE(view.closed());
   EXPECT_EQ(gFlagVectorColorMap, 0);
   // The view can be opened again.

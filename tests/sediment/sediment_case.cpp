@@ -112,5 +112,19 @@ void SedimentCase::uniformFlow(double U, double tau) {
   radius[1] = std::pow(9810.0 * (U / ManArray[0]) * (U / ManArray[0]) / tau, 1.0 / 0.3333);
 }
 
+void SedimentCase::twoJointOpenings(int s1, int s2, double inflowPerCell,
+                                    const SedSourceRecord &joint2) {
+  MBSkjot[1] = s1;
+  MBSkjot[2] = s2;
+  IONo = 2;
+  IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
+  IO[2] = IORecord{0, 12, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
+  SedSourceNo = 1;
+  SedSource[1] = joint2;
+  for (int b = 1; b <= 2; ++b)
+    for (int j = 0; j <= ynumber + 1; ++j)
+      for (int k = 0; k <= znumber + 1; ++k) MBFlow[b][0][j][k] = -inflowPerCell;
+}
+
 void SedimentCase::clearLog() { writeFile(kLogName, ""); }
 std::string SedimentCase::log() { return readFile(kLogName); }

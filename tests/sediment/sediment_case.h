@@ -33,6 +33,13 @@ class SedimentCase : public InTempDir {
   // F 26, F 27, F 30, F 55, ...) and of the switches the routines test.
   static void sedimentDefaults();
 
+  // Joints 1 and 2 in front of cross-sections s1 and s2 (MBNo 2 and its
+  // arrays made by the caller), an opening over the whole face of each
+  // (sides 11, 12), inflowPerCell kg/s of water into every cell of both
+  // (MBFlow[b][0] = -inflowPerCell) and one G 12 record, for joint 2 only.
+  static void twoJointOpenings(int s1, int s2, double inflowPerCell,
+                               const SedSourceRecord &joint2);
+
   static void clearLog();
   static std::string log();
 };

@@ -171,22 +171,9 @@ TEST_F(Suspsed, NoLogStillEndsTheIteration) {
 
 // Two joints on the cross-sections 3 and 6, openings over the whole face;
 // only joint 2 has a G 12 record.
-void twoJointOpenings(double inflowPerCell) {
-  MBSkjot[1] = 3;
-  MBSkjot[2] = 6;
-  IONo = 2;
-  IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
-  IO[2] = IORecord{0, 12, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
-  SedSourceNo = 1;
-  SedSource[1] = SedSourceRecord{2, {0.0, 0.02}};
-  for (int b = 1; b <= 2; ++b)
-    for (int j = 0; j <= ynumber + 1; ++j)
-      for (int k = 0; k <= znumber + 1; ++k) MBFlow[b][0][j][k] = -inflowPerCell;
-}
-
 TEST_F(Suspsed, JointWithoutRecordIsSkippedAndTheNextOneFeeds) {
   build(1, true);
-  twoJointOpenings(50.0);  // 0.05 m3/s into each cell of both faces
+  twoJointOpenings(3, 6, 50.0, {2, {0.0, 0.02}});  // 0.05 m3/s into each cell of both faces
   Equation = 3;            // not the joint's value entry
   addJointSources(1);
   EXPECT_DOUBLE_EQ(source[3][3][4], 0.0);

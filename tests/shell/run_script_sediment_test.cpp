@@ -81,11 +81,18 @@ TEST_F(RunScriptSediment, AnErrorEndsTheScriptAfterS) {
   EXPECT_EQ(gFlagSedim, 0);
 }
 
-TEST_F(RunScriptSediment, TransientSedimentStepIsNotAvailable) {
-  writeCase("F 2  WIS\nF 37 1\n");
+// F 37 1: S runs the transient sediment computation (K 1 steps), with the
+// same end rules.
+TEST_F(RunScriptSediment, TransientSedimentStepRuns) {
+  writeCase("F 2  WIS\nF 37 1\nF 17 5.0\nK 1 40 1\n");
   ASSERT_EQ(InitialThread(), 0);
-  EXPECT_EQ(skipped, "S");
-  EXPECT_EQ(contour, "");
+  EXPECT_EQ(skipped, "");
+  EXPECT_EQ(contour, "h");
+  EXPECT_EQ(gFlagSedim, 0);
+  EXPECT_NE(readFile("boogie").find("\n ***** In morphology_tsc **********\n"), std::string::npos);
+  EXPECT_NE(readFile("boogie").find("Time: 200.000000 seconds\n"), std::string::npos);
+  EXPECT_TRUE(fileExists("bedfrac"));
+  EXPECT_EQ(loggfilBlocks(), 0);  // the transient method keeps no bed-change log
 }
 
 }  // namespace

@@ -15,61 +15,27 @@
 #include "platform/qt/gl_surface.h"
 #include "platform/services.h"
 #include "store/model.h"
+#include "tests/qt/gl/gl_view_support.h"
 
 using platform::qt::FrameWindow;
 
 namespace {
 
-// A flat channel of 6 x 5 x 4 grid lines, 1 m by 1 m in plan so that the
-// plan fills a square window, every cell open, a uniform pressure.
+// The flat channel, square in plan so that the plan fills a square window,
+// with a uniform pressure.
 void uniformChannel() {
-  xnumber = 6, ynumber = 5, znumber = 4, lnumber = 1;
-  TimeStep = 1e-20, NoComponents = 0, FlagTemp = 0, MBNo = 0;
-  QVERIFY(qzalloc() == 0);
-  for (int i = 1; i <= xnumber; ++i) {
-    for (int j = 1; j <= ynumber; ++j) {
-      xval[i][j] = (i - 1) / 5.0;
-      yval[i][j] = (j - 1) / 4.0;
-      for (int k = 0; k <= znumber; ++k) zval[i][j][k] = 0.1 * k;
-    }
-  }
-  for (int i = 0; i <= xnumber + 1; ++i) {
-    for (int j = 0; j <= ynumber + 1; ++j) {
-      m_armap[i][j] = 0.05;
-      for (int k = 0; k <= znumber + 1; ++k) OBlok[i][j][k] = 1, Pres[i][j][k] = 5.0;
-    }
-  }
-  gFlagInit = 1;
+  QVERIFY(flatChannel());
+  for (int i = 0; i <= xnumber + 1; ++i)
+    for (int j = 0; j <= ynumber + 1; ++j)
+      for (int k = 0; k <= znumber + 1; ++k) Pres[i][j][k] = 5.0;
   graph = 'p', FlagDirection = 3, FlagVector = 1, FlagLegend = 0;
   xnode = ynode = znode = 2;
-}
-
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-  }
 }
 
 // As the main window's command does once its gate has passed.
 void openView() {
   gFlagVectorColorMap = 1;
   VectorColorMapThread();
-}
-
-FrameWindow *openedView() {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->glSurface() && frame->isVisible()) return frame;
-  }
-  return nullptr;
-}
-
-// Share of the image's pixels that have this colour.
-double share(const QImage &image, QRgb rgb) {
-  long n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
-  return double(n) / (long(image.width()) * image.height());
 }
 
 }  // namespace
