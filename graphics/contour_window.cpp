@@ -11,8 +11,6 @@
 
 namespace graphics {
 
-using platform::Key;
-
 namespace {
 
 constexpr int kFirstComponentItem = 941, kComponentItems = 15;  // 941..955
@@ -83,17 +81,8 @@ Outcome ContourWindow::windowCommand(int id) {
   return Outcome::None;
 }
 
-bool ContourWindow::windowKey(const platform::KeyEvent &key) {
-  switch (key.key) {
-    case Key::F12:
-      if (znode < znumber) ++znode;
-      return true;
-    case Key::F11:
-      if (znode > 0) --znode;
-      return true;
-    default: return false;  // F7 and F8 do nothing here
-  }
-}
+// F11 and F12; F7 and F8 do nothing here.
+bool ContourWindow::windowKey(const platform::KeyEvent &key) { return levelKey(key); }
 
 void ContourWindow::clampAfterCommand() { znode = std::clamp(znode, 0, znumber); }
 

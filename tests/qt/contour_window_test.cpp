@@ -7,16 +7,16 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "graphics/contour_window.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
-#include "graphics/contour_window.h"
+#include "tests/support/sediment_channel.h"
 
 using platform::qt::FrameWindow;
 
@@ -35,38 +35,6 @@ FrameWindow *findFrame(const char *title) {
   return nullptr;
 }
 
-void writeText(const char *name, const std::string &text) {
-  FILE *f = std::fopen(name, "w");
-  QVERIFY(f != nullptr);
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
-}
-
-// A 30 m by 4 m channel of 7 by 5 by 5 grid lines with one sediment size,
-// and a run script of flow, sediment set-up and bed-change computation.
-void writeSedimentCase() {
-  writeText("control",
-            "T sediment channel\n"
-            "F 2  WIS\n"
-            "G 1 7 5 5 1\n"
-            "G 3 0 25 50 75 100\n"
-            "W 1 40.0 1.0 1.0\n"
-            "W 2 2 1 7\n"
-            "K 2 0 1\n"
-            "S 1 0.0002 0.01\n"
-            "I 1 0.5\n"
-            "F 4 0.5 20 0.0001\n");
-  std::string grid;
-  char line[80];
-  for (int i = 1; i <= 7; ++i)
-    for (int j = 1; j <= 5; ++j) {
-      std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, 5.0 * (i - 1), 1.0 * (j - 1),
-                    0.05 - 0.0005 * (i - 1));
-      grid += line;
-    }
-  writeText("koordina", grid);
-}
-
 void trigger(FrameWindow *frame, int id) {
   auto *action = frame->menuBar()->findChild<QAction *>(QString::number(id));
   QVERIFY(action != nullptr);
@@ -82,7 +50,7 @@ class ContourWindowTest : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     std::filesystem::current_path(dir_.path().toStdString());
-    writeSedimentCase();
+    writeSedimentChannel("F 2  WIS\n");  // flow, sediment set-up, bed change
     SetArraysZero();
     setupHooks.openContour = graphics::ContourThread;
   }
