@@ -153,8 +153,9 @@ TEST_F(ContourPicture, AutomaticLevelsLieAt5To95PercentOfTheActiveInnerCells) {
   // Inner cells i = 2..8 hold 0..100 (no level on a node); the boundary
   // nodes lie beyond.
   bedLevels([](double x, double) {
-    static constexpr double kAlong[9] = {-5, 0, 12, 33, 58, 71, 88, 100, 105};
-    return kAlong[static_cast<int>(x)];
+    // Nodes i = 0..10 at x = -1..9.
+    static constexpr double kAlong[11] = {-10, -5, 0, 12, 33, 58, 71, 88, 100, 105, 110};
+    return kAlong[static_cast<int>(x) + 1];
   });
   graph = 'z';
   const Picture p = record();
@@ -381,6 +382,19 @@ TEST_F(ContourPicture, ALineCrossesAMultiBlockJointIntoTheMainBlock) {
   }
   EXPECT_TRUE(crossed);
   MBNo = 0;
+}
+
+using ContourPictureDeath = ContourCase;
+
+TEST_F(ContourPictureDeath, ARecordingWithoutNodeCoordinatesEndsTheProcess) {
+  buildUnit(4, 4);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FreeArrays();  // a store before the allocation
+        record();
+      },
+      exitsWith(kExitFile), "");
 }
 
 TEST(ContourColors, SevenColoursUpToSevenLevelsAndBlackFromEight) {
