@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "graphics/contour_window.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
+#include "shell/first_start.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
 #include "tests/support/sediment_channel.h"
@@ -52,7 +52,7 @@ class ContourWindowTest : public QObject {
     std::filesystem::current_path(dir_.path().toStdString());
     writeSedimentChannel("F 2  WIS\n");  // flow, sediment set-up, bed change
     SetArraysZero();
-    setupHooks.openContour = graphics::ContourThread;
+    installShellHooks();  // the set-up thread opens the contour map through the shell's table
   }
 
   void theRunScriptOpensTheContourMapAfterItsLastBedChangeComputation() {

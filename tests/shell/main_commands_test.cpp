@@ -330,6 +330,15 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   EXPECT_EQ(gFlagMap, 1);
   fake_->windows.window(windows).closeWindow();
   EXPECT_EQ(gFlagMap, 0);
+
+  command(9121);
+  platform::FakeHost *contour = fake_->windows.find(" Contour map ");
+  ASSERT_NE(contour, nullptr);
+  EXPECT_EQ(gFlagContour, 1);
+  command(9121);
+  EXPECT_EQ(boxes().back().text, kBlockedText);
+  contour->closeWindow();
+  EXPECT_EQ(gFlagContour, 0);
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
