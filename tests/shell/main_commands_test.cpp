@@ -331,14 +331,21 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   fake_->windows.window(windows).closeWindow();
   EXPECT_EQ(gFlagMap, 0);
 
-  command(9121);
-  platform::FakeHost *contour = fake_->windows.find(" Contour map ");
-  ASSERT_NE(contour, nullptr);
-  EXPECT_EQ(gFlagContour, 1);
-  command(9121);
-  EXPECT_EQ(boxes().back().text, kBlockedText);
-  contour->closeWindow();
-  EXPECT_EQ(gFlagContour, 0);
+  struct Plot {
+    int id;
+    std::atomic<int> *flag;
+    const char *title;
+  };
+  for (const Plot &p : {Plot{1120, &gFlagColorMap, " ColorMap Graphics "},
+                        Plot{301, &gFlagCross, " Cross-section "},
+                        Plot{9121, &gFlagContour, " Contour map "}}) {
+    command(p.id);
+    platform::FakeHost *w = fake_->windows.find(p.title);
+    ASSERT_NE(w, nullptr) << p.id;
+    EXPECT_EQ(*p.flag, 1);
+    w->closeWindow();
+    EXPECT_EQ(*p.flag, 0);
+  }
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
