@@ -1,7 +1,6 @@
 // The contour map's header, caption, legend, scale bar and frame.
-#include <cstring>
+#include <algorithm>
 #include <mutex>
-#include <string_view>
 
 #include "graphics/contour_picture.h"
 #include "graphics/contour_values.h"
@@ -56,22 +55,18 @@ int formatContourCaption(bool hasVariable) {
 
 void drawContourTexts(Canvas &canvas, const PlanTransform &plan, bool textsOn, bool hasVariable) {
   const bool vertical = FlagPlotVertical != 0;
-  // Normal layout (nx W, ny H), vertical layout (vx W, vy H).
-  const auto at = [vertical](double nx, double ny, double vx, double vy) {
-    return vertical ? areaPoint(vx, vy) : areaPoint(nx, ny);
-  };
   canvas.setColor(Color::Black);
   {
     const std::lock_guard<std::mutex> hold(mc_v3Lock);
     if (textsOn) {
-      canvas.text(at(0.03, 0.15, 0.1, 1.65), 11, "Contour Map");
-      canvas.text(at(0.18, 0.15, 0.1, 1.2), 30,
-                  std::string_view(Title, strnlen(Title, sizeof Title)));
+      canvas.text(layoutPoint(0.03, 0.15, 0.1, 1.65), 11, "Contour Map");
+      drawTitle(canvas, layoutPoint(0.18, 0.15, 0.1, 1.2));
+      // The computing time also with a water-quality component.
       const bool withTime = FlagTFS > 0 || graph == 'q';
-      drawCaption(canvas, at(0.03, 0.03, 0.02, 1.65), formatDateLine(withTime, stime));
+      drawCaption(canvas, layoutPoint(0.03, 0.03, 0.02, 1.65), formatDateLine(withTime, stime));
     }
     blankCaptionBuffer();
-    drawCaption(canvas, at(0.03, 0.09, 0.06, 1.65), formatContourCaption(hasVariable));
+    drawCaption(canvas, layoutPoint(0.03, 0.09, 0.06, 1.65), formatContourCaption(hasVariable));
   }
   if (ConNo == 7 && !vertical) {
     // One short line per level colour, the lowest level at the bottom.

@@ -161,11 +161,10 @@ void cellBar(Pen &pen, int i, int j, const Point (&p)[4], const MapScales &s) {
 
 void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid) {
   const int lev = nodeLevel();
-  const bool values = levelInArrays();
+  const int wallLevel = levelInArrays() ? znode : -1;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j)
-<<<<<<< HEAD
-      outlineCell(pen, i, j, cellCorners(plan, i, j, lev).p, grid, values);
+      outlineCell(pen, i, j, cellCorners(plan, i, j, lev).p, grid, wallLevel);
 }
 
 void drawMapCells(Canvas &canvas, const MapScales &s) {
@@ -174,10 +173,6 @@ void drawMapCells(Canvas &canvas, const MapScales &s) {
   Pen pen(canvas);
   drawCellOutlines(pen, s.plan, grid);
   if (grid || !levelInArrays()) return;
-=======
-      outlineCell(pen, i, j, cellCorners(s.plan, i, j, lev).p, grid, values ? znode : -1);
-  if (grid || !values) return;
->>>>>>> main
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) cellBar(pen, i, j, cellCorners(s.plan, i, j, lev).p, s);
 }

@@ -27,17 +27,16 @@ struct CellCorners {
 };
 CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev);
 
-<<<<<<< HEAD
-// The first cell pass at the level znode: the blue block outlines (with the
-// joint rules), the closed black cell outlines when grid, and the red walls.
-void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid);
-=======
 // The first pass of cell (i, j) with corners p: the block outline in blue
 // (not on joint cells), the closed cell outline in black when grid, and the
 // walls of wallLevel in red (none when wallLevel is below 0); each line only
 // when its first point passes the clip rule.
 void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel);
->>>>>>> main
+
+// The first pass over every cell at the level znode: block outlines, the
+// cell outlines when grid, and the walls of znode when it lies within the
+// arrays.
+void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid);
 
 // The cell passes (outlines, grid, walls, then arrows or bars).
 void drawMapCells(Canvas &canvas, const MapScales &scales);

@@ -16,24 +16,12 @@
 #include "shell/first_start.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 #include "tests/support/sediment_channel.h"
 
 using platform::qt::FrameWindow;
 
 namespace {
-
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS"))
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-}
-
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
 
 void trigger(FrameWindow *frame, int id) {
   auto *action = frame->menuBar()->findChild<QAction *>(QString::number(id));
@@ -60,14 +48,14 @@ class ContourWindowTest : public QObject {
     gFlagContour = 0;
     std::thread setup([] { InitialThread(); });  // the shell runs it on a worker
     FrameWindow *frame = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((frame = findFrame(" Contour map ")) != nullptr, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((frame = screen::findFrame(" Contour map ")) != nullptr, 60000);
     setup.join();
     QCOMPARE(graph, 'h');
     QCOMPARE(gFlagContour.load(), 1);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QTRY_VERIFY(!frame->picture().empty());
     QVERIFY(frame->picture().text().find("\"Select variable\"") != std::string::npos);
-    saveArtifact(frame->shownImage(), "contour-after-sediment.png");
+    screen::saveArtifact(frame->shownImage(), "contour-after-sediment.png");
 
     QVERIFY(!std::filesystem::exists("conto000.met"));
     trigger(frame, 100);
@@ -76,7 +64,7 @@ class ContourWindowTest : public QObject {
   }
 
   void theRedrawTimerRecordsNothingWhileTheValuesDialogIsOpen() {
-    FrameWindow *frame = findFrame(" Contour map ");
+    FrameWindow *frame = screen::findFrame(" Contour map ");
     QVERIFY(frame != nullptr);
     graph = 'z';
     contourNo = 1;
