@@ -38,13 +38,8 @@ Outcome MapWindow::windowCommand(int id) {
 }
 
 bool MapWindow::windowKey(const platform::KeyEvent &key) {
+  if (levelKey(key)) return true;
   switch (key.key) {
-    case Key::F12:
-      if (znode < znumber) ++znode;
-      return true;
-    case Key::F11:
-      if (znode > 0) --znode;
-      return true;
     case Key::F8: varScale(true); return true;
     case Key::F7: varScale(false); return true;
     default: return false;

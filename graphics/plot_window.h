@@ -82,6 +82,11 @@ class PlotWindow : public platform::WindowLogic {
   // has moved (graphics/bed_change_command.cpp).
   void bedchangeCommand();
 
+  // The level keys of the plan views: F12 raises znode while below
+  // znumber, F11 lowers it while above the kind's lowest level (znodeFloor);
+  // false for any other key.
+  bool levelKey(const platform::KeyEvent &key);
+
   // The plot factors of the recording (units per metre), for the zoom.
   void setPlotFactors(double facx, double facy) {
     facx_ = facx;

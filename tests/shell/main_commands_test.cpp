@@ -337,7 +337,8 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
     const char *title;
   };
   for (const Plot &p : {Plot{1120, &gFlagColorMap, " ColorMap Graphics "},
-                        Plot{301, &gFlagCross, " Cross-section "}}) {
+                        Plot{301, &gFlagCross, " Cross-section "},
+                        Plot{9121, &gFlagContour, " Contour map "}}) {
     command(p.id);
     platform::FakeHost *w = fake_->windows.find(p.title);
     ASSERT_NE(w, nullptr) << p.id;
