@@ -1,5 +1,6 @@
 #include "shell/window_starts.h"
 
+#include "graphics/animation_window.h"
 #include "graphics/map_window.h"
 #include "graphics/vector_color_map.h"
 #include "graphics/vector_color_map_3d.h"
@@ -12,6 +13,7 @@ WindowStarts builtWindows() {
   w.openGl2D = VectorColorMapThread;
   w.openGl3D = VectorColorMap3DThread;
   w.map = graphics::openMapWindow;
+  w.animation = graphics::AnimateThread;
   return w;
 }
 

@@ -1,5 +1,5 @@
 // The particle animation on the screen of a virtual X server: the example
-// channel set up, the window opened as the main menu opens it, the mouse
+// channel set up, the window opened from the main menu's Graphics items, the mouse
 // factor calibrated on the cross, a particle released by a click and
 // carried downstream after "Run" (a screenshot goes to the artefacts), and
 // the busy flag cleared when the window closes.
@@ -12,6 +12,8 @@
 #include "graphics/animation_window.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
+#include "resources/main_menu.h"
+#include "shell/main_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
 
@@ -52,9 +54,11 @@ void clickAt(FrameWindow *frame, int x, int y) {
   QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(x, client->height() - 1 - y));
 }
 
+// Chooses the menu item of the command, as a click on it does.
 void trigger(FrameWindow *frame, int command) {
   auto *action = frame->findChild<QAction *>(QString::number(command));
   QVERIFY(action != nullptr);
+  QVERIFY(action->isEnabled());
   action->trigger();
 }
 
@@ -77,8 +81,13 @@ class AnimationScreenTest : public QObject {
 
   void aReleasedParticleIsCarriedDownstream() {
     QCOMPARE(MouseScale, 1.0);  // not calibrated: the window waits for the cross
-    gFlagAnim = 1;
-    graphics::AnimateThread();
+    hwndMain = platform::createWindow(
+        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}},
+        std::make_unique<MainWindow>());
+    FrameWindow *main = nullptr;
+    QTRY_VERIFY((main = findFrame(" TORVU 1.4 ")) != nullptr);
+    trigger(main, 105);  // Graphics, "~Animation"
+    QCOMPARE(gFlagAnim.load(), 1);
     FrameWindow *frame = nullptr;
     QTRY_VERIFY((frame = findFrame(" Animation window ")) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -106,6 +115,8 @@ class AnimationScreenTest : public QObject {
 
     frame->close();
     QTRY_COMPARE(gFlagAnim.load(), 0);
+    main->close();
+    hwndMain = nullptr;
   }
 
  private:
