@@ -160,7 +160,10 @@ bool PlotWindow::sharedKey(const platform::KeyEvent &key) {
 }
 
 void PlotWindow::onButton1Down(int x, int y) {
-  if (features_.twoPointZoom) zoomClick(x, y);
+  if (features_.twoPointZoom)
+    zoomClick(x, y);
+  else
+    windowClick(x, y);
 }
 
 // The two-point zoom: the larger of the horizontal span and twice the

@@ -65,6 +65,9 @@ class PlotWindow : public platform::WindowLogic {
     (void)key;
     return false;
   }
+  // A click of button 1 (client pixels) in a kind without the two-point
+  // zoom: the animation releases its particle there.
+  virtual void windowClick(int x, int y) { (void)x, (void)y; }
   // Before every redraw that follows a command (the map holds znode in
   // 0..znumber).
   virtual void clampAfterCommand() {}

@@ -1,5 +1,6 @@
 #include "shell/window_starts.h"
 
+#include "graphics/animation_window.h"
 #include "graphics/color_map_window.h"
 #include "graphics/contour_window.h"
 #include "graphics/cross_section_window.h"
@@ -18,6 +19,7 @@ WindowStarts builtWindows() {
   w.contour = graphics::ContourThread;
   w.colorMap = graphics::openColorMapWindow;
   w.crossSection = graphics::openCrossSectionWindow;
+  w.animation = graphics::AnimateThread;
   return w;
 }
 

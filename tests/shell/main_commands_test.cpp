@@ -346,6 +346,16 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
     w->closeWindow();
     EXPECT_EQ(*p.flag, 0);
   }
+
+  command(105);
+  platform::FakeHost *animation = fake_->windows.find(" Animation window ");
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(gFlagAnim, 1);
+  EXPECT_TRUE(animation->fakeMenu().has(501));
+  command(105);
+  EXPECT_EQ(boxes().back().text, kBlockedText);
+  animation->closeWindow();
+  EXPECT_EQ(gFlagAnim, 0);
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {
