@@ -1,71 +1,100 @@
 #include "shell/setup_thread.h"
 
-#include "flow2d/water_solve2d.h"
 #include "flow3d/initial.h"
 #include "flow3d/multiblock.h"
 #include "flow3d/smetric.h"
 #include "flow3d/startup.h"
-#include "flow3d/water_solve.h"
-#include "sediment/bed_concentration.h"
-#include "sediment/bedchange.h"
-#include "sediment/components.h"
-#include "sediment/conc_coefficients.h"
-#include "sediment/morphology.h"
-#include "sediment/morphology_tsc.h"
-#include "sediment/suspinit.h"
-#include "store/grid_input.h"
+#include "shell/busy_flags.h"
+#include "shell/model_routines.h"
 #include "store/kread.h"
 #include "store/model.h"
-#include "store/result_file.h"
 #include "store/time_series.h"
 
 namespace {
 
-// A step with its busy flag up while it runs.
-template <class Step>
-void flagged(std::atomic<int> &flag, Step step) {
-  flag = 1;
-  step();
-  flag = 0;
+void notAvailable(char letter) {
+  if (setupHooks.notAvailable) setupHooks.notAvailable(letter);
 }
 
-// Sediment set-up: bed-slope factor, coefficients, starting field.
-void sedimentSetup() {
-  bedslope_corr();
-  coeffe_setup();
-  coeffe_setup2();
-  suspinit();
-}
-
-// S: the bed-change computation (transient with FlagTSC 1, else
-// quasi-steady), then the step's end rules. False when the script ends here:
-// no sediment arrays, or the computation stopped on an error.
-bool sedimentStep(int pass) {
-  gFlagSedim = 1;
-  if (FlagTSC == 1)
-    morphology_tsc();
-  else
-    morphology();
-  gFlagSedim = 0;
-  if (conc == nullptr || FlagErrorBreak == 1) return false;
-  if (pass == IterF2 && gFlagContour != 1) {
-    gFlagContour = 1;
-    graph = 'h';
-    if (setupHooks.openContour) setupHooks.openContour();
+// Waits while the guard refuses the step (when the caller waits at all), then
+// raises and holds the step's flag, if it has one.
+void claimStep(char letter, const FlagGuard &guard) {
+  for (;;) {
+    {
+      const auto hold = holdFlags();
+      if (setupHooks.waitWhileBusy == nullptr || !refused(guard)) {
+        raiseFor(guard);
+        return;
+      }
+    }
+    setupHooks.waitWhileBusy(letter);
   }
-  return true;
+}
+
+// A step with its busy flag (or none) claimed while it runs.
+template <class Step>
+void claimed(char letter, const FlagGuard &guard, Step step) {
+  claimStep(letter, guard);
+  step();
+  if (guard.raise != nullptr) release(*guard.raise);
+}
+
+// The same waits without raising a flag: the steps B, V and X raise none.
+FlagGuard waitOnly(FlagGuard guard) {
+  guard.raise = nullptr;
+  return guard;
 }
 
 // D: the depth-averaged flow; W: the three-dimensional flow, or the
 // depth-averaged one when the model is depth-averaged (F 44 1).
 void flowStep(char letter) {
   flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
-  gFlagFlow = 1;
-  if (letter == 'D' || Flag2Dim != 0)
-    WaterSolve2D();  // the drivers clear gFlagFlow themselves
+  void (*solve)() =
+      (letter == 'D' || Flag2Dim != 0) ? routines.waterSolve2D : routines.waterSolve;
+  if (solve == nullptr) {
+    notAvailable(letter);
+    return;
+  }
+  claimed(letter, flowGuard(), solve);  // the drivers clear gFlagFlow themselves
+}
+
+// A step of one routine, reported when this build does not hold it.
+void routineStep(char letter, const FlagGuard &guard, void (*routine)()) {
+  if (routine == nullptr)
+    notAvailable(letter);
   else
-    WaterSolve();
-  gFlagFlow = 0;
+    claimed(letter, guard, routine);
+}
+
+void sedimentSetupStep() {
+  if (!routines.bedslopeCorr || !routines.coeffeSetup || !routines.coeffeSetup2 ||
+      !routines.suspinit) {
+    notAvailable('I');
+    return;
+  }
+  claimed('I', sedimentGuard(), [] {
+    routines.bedslopeCorr();
+    routines.coeffeSetup();
+    routines.coeffeSetup2();
+    routines.suspinit();
+  });
+}
+
+// S: the bed-change computation; false when the script ends after it.
+bool bedChangeStep(int pass) {
+  void (*compute)() = FlagTSC == 1 ? routines.morphologyTsc : routines.morphology;
+  if (compute == nullptr) {
+    notAvailable('S');
+    return true;
+  }
+  claimed('S', sedimentGuard(), compute);
+  if (conc == nullptr || FlagErrorBreak == 1) return false;
+  // The contour map of the bed-level change after the last pass, unless open.
+  if (pass == IterF2 && setupHooks.openContour != nullptr && claim(windowGuard(gFlagContour))) {
+    graph = 'h';
+    setupHooks.openContour();
+  }
+  return true;
 }
 
 // One letter of the script; false when the script must end here.
@@ -76,30 +105,30 @@ bool runStep(char letter, int pass) {
       flowStep(letter);
       break;
     case 'M':
-      flagged(gFlagWriteR, [] { sprintflow(); });
+      routineStep(letter, writeResultGuard(), routines.sprintflow);
       break;
     case 'Q':
-      flagged(gFlagComp, [] { Components(); });
+      routineStep(letter, componentsGuard(), routines.components);
       break;
     case 'R':
-      if (pass <= 2) flagged(gFlagRead, [] { readres(); });
+      if (pass <= 2) routineStep(letter, readResultGuard(), routines.readres);
       break;
     case 'V':
-      if (FlagRoof != 0) initial();
+      if (FlagRoof != 0) routineStep(letter, waitOnly(flowGuard()), routines.initial);
       break;
     case 'X':
-      ReadXCYC();
-      break;
-    case 'I':
-      flagged(gFlagSedim, sedimentSetup);
+      routineStep(letter, waitOnly(readResultGuard()), routines.readXCYC);
       break;
     case 'B':
-      bedchange();
+      routineStep(letter, waitOnly(sedimentGuard()), routines.bedchange);
+      break;
+    case 'I':
+      sedimentSetupStep();
       break;
     case 'S':
-      return sedimentStep(pass);
+      return bedChangeStep(pass);
     default:
-      return true;  // other characters are ignored
+      break;  // other characters are ignored
   }
   return true;
 }
@@ -139,6 +168,7 @@ void RunScript() {
   for (int pass = 1; pass <= IterF2; ++pass)
     for (int n = 0; n < 10; ++n) {
       const char letter = run[n];
+      if (letter == '\0') break;  // what follows the script's end is not read
       if (!isStep(letter)) continue;
       if (setupHooks.beforeStep) setupHooks.beforeStep(letter);
       const bool goOn = runStep(letter, pass);

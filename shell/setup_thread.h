@@ -1,6 +1,8 @@
 // The set-up thread: reads and sets up the model, then runs the run script
 // of data set F 2. The desktop shell runs it on a worker thread at start;
-// torvu-batch runs the same routine on its main thread.
+// torvu-batch runs the same routine on its main thread. The steps call the
+// computations through the routine table (shell/model_routines.h) and claim
+// their busy flags by the main menu's rules (shell/busy_flags.h).
 #pragma once
 
 // What the caller adds to the set-up: the desktop shell opens the contour
@@ -9,13 +11,17 @@
 struct SetupHooks {
   // A run-script letter whose computation this build does not hold.
   void (*notAvailable)(char letter) = nullptr;
-  // Called before a step runs (the shell waits here while a user-started
-  // activity holds a conflicting busy flag).
+  // Called before a step runs.
   void (*beforeStep)(char letter) = nullptr;
   // Called after a step ran. After D and W, flowOutcome (store/flow_outcome.h)
   // says how the flow driver ended, or NotRun when the step was skipped.
   void (*afterStep)(char letter) = nullptr;
-  // Opens the contour-map window (queued to the window thread).
+  // A step finds its busy flag, or one that refuses it by the command table,
+  // set by an activity the user started: called (the shell sleeps a little)
+  // before the step looks again. Unset: the step runs at once.
+  void (*waitWhileBusy)(char letter) = nullptr;
+  // Opens the contour-map window (queued to the window thread); its window
+  // clears gFlagContour when it closes. Unset: no window opens.
   void (*openContour)() = nullptr;
 };
 inline SetupHooks setupHooks;

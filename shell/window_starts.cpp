@@ -1,0 +1,18 @@
+#include "shell/window_starts.h"
+
+#include "graphics/map_window.h"
+#include "graphics/vector_color_map.h"
+#include "graphics/vector_color_map_3d.h"
+#include "grideditor/grid_editor.h"
+
+WindowStarts builtWindows() {
+  // The grid editor and the graphics windows fill their entries here.
+  WindowStarts w{};
+  w.editor = EditThread;
+  w.openGl2D = VectorColorMapThread;
+  w.openGl3D = VectorColorMap3DThread;
+  w.map = graphics::openMapWindow;
+  return w;
+}
+
+WindowStarts windowStarts = builtWindows();
