@@ -27,6 +27,11 @@ struct Bar {
 
 bool concentrationHeld() { return conc != nullptr && lnode >= 0 && lnode <= lnumber; }
 
+bool probeInGrid() {
+  return xnode >= 1 && xnode <= xnumber + 1 && ynode >= 1 && ynode <= ynumber + 1 &&
+         znode >= 0 && znode <= znumber + 1;
+}
+
 MapScales mapScales(const PlotView &view) {
   if (Yc == nullptr) fatalUnlogged("plot: node coordinates Yc not allocated", kExitFile);
   const int lev = nodeLevel(), kv = znode;

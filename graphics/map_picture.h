@@ -37,6 +37,11 @@ void drawMapTexts(Canvas &canvas, const MapScales &scales);
 // draws no concentration.
 bool concentrationHeld();
 
+// The probe cell (xnode, ynode, znode) of the captions lies within the
+// arrays; other windows may leave the indexes beyond the grid, and the
+// captions then show no value.
+bool probeInGrid();
+
 // The whole picture; returns the scales (the zoom keeps the plot factors).
 MapScales recordMapPicture(Canvas &canvas, const PlotView &view, bool textsOn);
 

@@ -12,13 +12,6 @@ namespace graphics {
 
 namespace {
 
-// The probe cell (xnode, ynode, znode) lies within the arrays; other windows
-// may leave the indexes beyond the grid, and the caption then has no value.
-bool probeInGrid() {
-  return xnode >= 1 && xnode <= xnumber + 1 && ynode >= 1 && ynode <= ynumber + 1 &&
-         znode >= 0 && znode <= znumber + 1;
-}
-
 // The speed of the legend arrow: 40 units of arrow, in one significant digit.
 double legendSpeed(const MapScales &s) { return oneSignificantDigit(s.velmax * 40.0 / s.unit); }
 

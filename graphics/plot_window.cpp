@@ -23,7 +23,7 @@ void PlotWindow::onCreate() {
 
 void PlotWindow::selectCourier(Canvas &canvas) const {
   canvas.setFont(platform::Font::Mono);
-  if (FlagPlotVertical != 0) canvas.setCharAngle(0, -1);  // text reads downwards
+  if (features_.courierTurns && FlagPlotVertical != 0) canvas.setCharAngle(0, -1);  // reads downwards
   canvas.setCharMode(3);
 }
 

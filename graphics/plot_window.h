@@ -20,6 +20,9 @@ enum class CourierFont : unsigned char { WhenTextsOn, Always, Never };
 
 struct PlotFeatures {
   CourierFont font = CourierFont::WhenTextsOn;
+  // The Courier's text reads downwards with FlagPlotVertical (false: the
+  // longitudinal profile's stays unturned).
+  bool courierTurns = true;
   int charWidth = 12, charHeight = 20;  // character box, units
   bool twoPointZoom = false;            // 418 and the two clicks
   bool homeKey = true;                  // Home as Back (409)

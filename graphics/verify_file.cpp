@@ -25,7 +25,7 @@ struct VerifyTables {
 void skipLineEnd(Scanner &scan) {
   int c = scan.raw();
   while (c != EOF && std::isspace(c)) c = scan.raw();
-  scan.unget(c);
+  if (c != EOF) std::ungetc(c, scan.file());  // read and counted again, as scanf leaves it
 }
 
 // One profile after its 'P': header and points, and the means in row 0
