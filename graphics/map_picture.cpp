@@ -70,11 +70,7 @@ CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev) {
   return c;
 }
 
-namespace {
-
-// First pass of a cell: the block outline in blue (not on joint cells), the
-// closed cell outline in black for 'g', the walls of the level in red.
-void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, bool walls) {
+void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel) {
   if (!jointCell(i, j)) {
     pen.color(Color::Blue);
     if (i == 2)
@@ -93,14 +89,16 @@ void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, bool wa
     const Point outline[4] = {p[0], p[1], p[2], p[3]};
     c.polyline(outline);
   }
-  if (!walls) return;
-  const int k = znode;
+  if (wallLevel < 0) return;
+  const int k = wallLevel;
   pen.color(Color::Red);
   if (WallI[i][j][k] == 1) pen.clippedSegment(p[0], p[1]);
   if (WallI[i][j][k] == -1) pen.clippedSegment(p[2], p[3]);
   if (WallJ[i][j][k] == 1) pen.clippedSegment(p[0], p[3]);
   if (WallJ[i][j][k] == -1) pen.clippedSegment(p[1], p[2]);
 }
+
+namespace {
 
 // The reference-scaled bar of a scalar: dy = value / (value of cell (3, 3)
 // + 1e-5) unit gain, dx = 0.1 dy.
@@ -173,7 +171,7 @@ void drawMapCells(Canvas &canvas, const MapScales &s) {
   Pen pen(canvas);
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j)
-      outlineCell(pen, i, j, cellCorners(s.plan, i, j, lev).p, grid, values);
+      outlineCell(pen, i, j, cellCorners(s.plan, i, j, lev).p, grid, values ? znode : -1);
   if (grid || !values) return;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) cellBar(pen, i, j, cellCorners(s.plan, i, j, lev).p, s);

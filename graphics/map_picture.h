@@ -27,6 +27,12 @@ struct CellCorners {
 };
 CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev);
 
+// The first pass of cell (i, j) with corners p: the block outline in blue
+// (not on joint cells), the closed cell outline in black when grid, and the
+// walls of wallLevel in red (none when wallLevel is below 0); each line only
+// when its first point passes the clip rule.
+void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel);
+
 // The cell passes (outlines, grid, walls, then arrows or bars).
 void drawMapCells(Canvas &canvas, const MapScales &scales);
 

@@ -1,6 +1,5 @@
 // The map's header, caption, legend arrow, scale bar and frame.
 #include <cmath>
-#include <cstring>
 #include <mutex>
 
 #include "graphics/map_picture.h"
@@ -54,18 +53,13 @@ int formatMapCaption(const MapScales &s, bool vertical) {
 
 void drawMapTexts(Canvas &canvas, const MapScales &s) {
   const bool vertical = FlagPlotVertical != 0;
-  // Normal layout (nx W, ny H), vertical layout (vx W, vy H).
-  const auto at = [vertical](double nx, double ny, double vx, double vy) {
-    return vertical ? areaPoint(vx, vy) : areaPoint(nx, ny);
-  };
   canvas.setColor(Color::Black);
-  canvas.text(at(0.03, 0.15, 0.1, 1.65), 3, "Map");
-  canvas.text(at(0.1, 0.15, 0.1, 1.4), 30, std::string_view(Title, strnlen(Title, sizeof Title)));
+  canvas.text(layoutPoint(0.03, 0.15, 0.1, 1.65), 3, "Map");
+  drawTitle(canvas, layoutPoint(0.1, 0.15, 0.1, 1.4));
   {
     const std::lock_guard<std::mutex> hold(mc_v3Lock);
-    drawCaption(canvas, at(0.03, 0.03, 0.02, 1.65), formatDateLine(FlagTFS >= 1, stime));
-    blankCaptionBuffer();
-    const Point place = at(0.03, 0.09, 0.06, 1.65);
+    drawDateLine(canvas, layoutPoint(0.03, 0.03, 0.02, 1.65));
+    const Point place = layoutPoint(0.03, 0.09, 0.06, 1.65);
     if (const int count = formatMapCaption(s, vertical); count > 0)
       drawCaption(canvas, place, count);
     if (graph == 'V' && !vertical) {

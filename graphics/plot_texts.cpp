@@ -20,6 +20,19 @@ int formatDateLine(bool withTime, double seconds) {
 
 void blankCaptionBuffer() { std::memset(mc_v3 + 1, ' ', 69); }
 
+void drawDateLine(Canvas &canvas, Point at) {
+  drawCaption(canvas, at, formatDateLine(FlagTFS >= 1, stime));
+  blankCaptionBuffer();
+}
+
+void drawTitle(Canvas &canvas, Point at) {
+  canvas.text(at, 30, std::string_view(Title, strnlen(Title, sizeof Title)));
+}
+
+Point layoutPoint(double nx, double ny, double vx, double vy) {
+  return FlagPlotVertical != 0 ? areaPoint(vx, vy) : areaPoint(nx, ny);
+}
+
 int formatCaption(int count, const char *format, ...) {
   count = std::clamp(count, 0, static_cast<int>(sizeof mc_v3) - 1);
   std::va_list args;
@@ -46,9 +59,9 @@ void drawScaleBar(Canvas &canvas, double factor) {
   canvas.text({top.x + len / 5, top.y}, 8, label);
 }
 
-void drawFrame(Canvas &canvas, bool vertical) {
+void drawFrame(Canvas &canvas, bool vertical, int farSide) {
   const Point corner = areaPoint(0.0, 0.01), top = areaPoint(0.0, 1.7);
-  const Point far = areaPoint(1.4, 1.7), farBottom = areaPoint(1.4, 0.01);
+  const Point far = {farSide, top.y}, farBottom = {farSide, corner.y};
   canvas.move(corner);
   canvas.line(top);
   canvas.line(far);
@@ -59,7 +72,7 @@ void drawFrame(Canvas &canvas, bool vertical) {
     canvas.line(areaPoint(0.14, 1.7));
   } else {
     canvas.move(areaPoint(0.0, 0.21));
-    canvas.line(areaPoint(1.4, 0.21));
+    canvas.line({farSide, areaPoint(0.0, 0.21).y});
     canvas.line(farBottom);
   }
 }

@@ -16,6 +16,17 @@ int formatDateLine(bool withTime, double seconds);
 // Characters 1 to 69 of mc_v3 become blanks (after the date line is drawn).
 void blankCaptionBuffer();
 
+// The date line of stime (with the computing time when FlagTFS >= 1) drawn
+// at the point, then mc_v3 blanked for the caption; under mc_v3Lock.
+void drawDateLine(Canvas &canvas, Point at);
+
+// The first 30 characters of Title at the point.
+void drawTitle(Canvas &canvas, Point at);
+
+// The place of a header text: (nx W, ny H) in the normal layout, (vx W,
+// vy H) when FlagPlotVertical is set.
+Point layoutPoint(double nx, double ny, double vx, double vy);
+
 // Formats a caption into mc_v3, cut to count characters (at most 71), so
 // that no value, however long, writes past the buffer; returns count.
 [[gnu::format(printf, 2, 3)]] int formatCaption(int count, const char *format, ...);
@@ -31,6 +42,8 @@ void drawScaleBar(Canvas &canvas, double factor);
 
 // The frame from (0, 0.01 H) around to (1.4 W, 1.7 H) and the header
 // separator: along 0.21 H in the normal layout, down 0.14 W in the vertical.
-void drawFrame(Canvas &canvas, bool vertical);
+// The far side lies at farSide units (1.4 W truncated, 979, unless given:
+// the profile windows put it at 980).
+void drawFrame(Canvas &canvas, bool vertical, int farSide = areaPoint(1.4, 0.0).x);
 
 }  // namespace graphics

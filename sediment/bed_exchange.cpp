@@ -15,19 +15,19 @@ int sourceRecord(int joint) {
   return found;
 }
 
-// Calls cell(i, j, k, q, q c) for every cell that receives a joint source of
-// size l: q the water (m3/s), q c the sediment (m3/s) it brings.
+// Calls cell(i, j, k, q, q c) for every cell of a joint opening: q the water
+// (m3/s) it brings in, q c the sediment (m3/s) of size l with it; c = 0 for
+// a joint without a G 12 record (clean water, which still leaves the cell).
 template <class Cell>
 void forEachJointSource(int l, Cell cell) {
-  if (SedSourceNo < 1 || MBFlow == nullptr) return;
+  if (MBFlow == nullptr) return;
   for (int p = 1; p <= IONo && p < 20; ++p) {
     const IORecord &io = IO[p];
     if (io.side <= 3) continue;
     const int joint = io.side - 10;
     if (joint < 1 || joint > MBNo) continue;
     const int r = sourceRecord(joint);
-    if (r == 0) continue;
-    const double c = SedSource[r].conc[l];
+    const double c = r == 0 ? 0.0 : SedSource[r].conc[l];
     const int s = MBSkjot[joint];
     for (int k = io.b1; k <= io.b2; ++k)
       for (int j = io.a1; j <= io.a2; ++j) {
@@ -66,6 +66,11 @@ double jointSourceTotal(int l) {
 }
 
 double jointBedSource(int l, int i, int j) {
+  // Only the cross-sections in front of a joint take joint sources: the scan
+  // of the openings is left out everywhere else (it runs for every column).
+  bool front = false;
+  for (int n = 1; n <= MBNo && n < 10; ++n) front = front || MBSkjot[n] == i;
+  if (!front) return 0.0;
   double sum = 0.0;
   forEachJointSource(l, [&](int a, int b, int k, double, double v) {
     if (a == i && b == j && k == 2) sum += v;

@@ -22,7 +22,7 @@ BedExchange bedExchange(int l, int i, int j, bool withJoint);
 void addJointSources(int l);
 
 // Adds sign x q (m3/s), the water a joint opening brings into its cell, to
-// ap[l] of the cells that addJointSources feeds.
+// ap[l] of every cell of a joint opening, with or without a G 12 record.
 void addJointInflowToDiagonal(int l, double sign);
 
 // Solves size l (indexl = l) on the coefficients and the `source` the caller

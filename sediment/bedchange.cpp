@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "flow3d/metric.h"
 #include "flow3d/smetric.h"
@@ -41,7 +40,7 @@ void corners(int i, int j, Corner c[4]) {
 [[noreturn]] void noLog() {
   setStatus(mc_message, "cannot open file 'boogie' ");
   show();
-  std::exit(kExitFile);
+  fatal(nullptr, kExitFile);
 }
 
 // Node changes M of cell (i, j) for its change d.

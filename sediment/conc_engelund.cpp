@@ -75,8 +75,10 @@ double ackersWhite(double d, double s, const Column &c, FILE *log) {
   return C * std::pow(G, m) * 1e6 * s * d * std::pow(c.V / c.ustar, n) / c.H;
 }
 
-// Shen and Hung's concentration in ppm (the fit works in feet).
+// Shen and Hung's concentration in ppm (the fit works in feet). 0 for a size
+// that does not settle (the fit divides by the fall velocity).
 double shenHung(double w, const Column &c) {
+  if (!(w > 0.0)) return 0.0;
   const double Y = 3.28 * c.V * std::pow(c.S, 0.57) / std::pow(3.28 * w, 0.32);
   const double y = std::pow(Y, 0.0075);
   return std::pow(10.0, -107404.5 + 324214.7 * y - 326309.6 * y * y + 109503.9 * y * y * y);
@@ -85,8 +87,10 @@ double shenHung(double w, const Column &c) {
 // Yang's unit stream power concentration in ppm: the second group of terms
 // is the exponent of the excess unit stream power (V - Vc) S / w. 0 while
 // the mean velocity does not exceed the critical velocity (no stream power
-// to carry anything).
+// to carry anything), and for a size that does not settle (the formula
+// divides by the fall velocity).
 double yang(double d, double w, const Column &c) {
+  if (!(w > 0.0)) return 0.0;
   const double re = c.ustar * d / kNuWater;
   const double vc = re < 70.0 ? w * (2.5 / (std::log(re) - 0.06) + 0.66) : 2.5 * w;
   if (c.V <= vc) return 0.0;
@@ -96,8 +100,8 @@ double yang(double d, double w, const Column &c) {
   return std::pow(10.0, lq);
 }
 
-// Einstein-Brown bed load with Rubey's fall factor; ends the process when the
-// bed layer carries no flux.
+// Einstein-Brown bed load with Rubey's fall factor, a mass rate per width
+// (kg/(m s)); ends the process when the bed layer carries no flux.
 double einsteinBrown(double d, double s, const Column &c, FILE *log) {
   if (c.Qb <= 1e-20) {
     std::fputs("Einsteins formula not valid for this situation", log);
@@ -107,7 +111,7 @@ double einsteinBrown(double d, double s, const Column &c, FILE *log) {
   const double f1 = 36.0 * kNuWater * kNuWater / (kGravity * d * d * d * (s - 1.0));
   const double F = std::sqrt(0.66667 + f1) - std::sqrt(f1);
   return 40.0 * c.theta * c.theta * c.theta * s * kRhoWater * F *
-         std::sqrt((s - 1.0) * kGravity * d * d * d) / kGravity;
+         std::sqrt((s - 1.0) * kGravity * d * d * d);
 }
 
 bool knownLetter(char f) {

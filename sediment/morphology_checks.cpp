@@ -1,7 +1,5 @@
 #include "sediment/morphology_checks.h"
 
-#include <cstdlib>
-
 #include "store/model.h"
 
 namespace {
@@ -15,7 +13,7 @@ FILE *openSedimentLog() {
   if (log == nullptr) {
     setStatus(mc_message, "cannot open file 'boogie' ");
     show();
-    std::exit(kExitFile);
+    fatal(nullptr, kExitFile);
   }
   return log;
 }

@@ -150,7 +150,7 @@ void writeBedfrac() {
   if (file == nullptr) {
     setStatus(mc_message, "cannot open file 'bedfrac' ");
     show();
-    std::exit(kExitFile);
+    fatal(nullptr, kExitFile);
   }
   const int jm = ynumber / 2 + 1;
   for (int i = 2; i <= xnumber; ++i) {

@@ -1,5 +1,7 @@
 #include "shell/window_starts.h"
 
+#include "graphics/color_map_window.h"
+#include "graphics/cross_section_window.h"
 #include "graphics/map_window.h"
 #include "graphics/vector_color_map.h"
 #include "graphics/vector_color_map_3d.h"
@@ -12,6 +14,8 @@ WindowStarts builtWindows() {
   w.openGl2D = VectorColorMapThread;
   w.openGl3D = VectorColorMap3DThread;
   w.map = graphics::openMapWindow;
+  w.colorMap = graphics::openColorMapWindow;
+  w.crossSection = graphics::openCrossSectionWindow;
   return w;
 }
 

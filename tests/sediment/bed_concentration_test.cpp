@@ -49,7 +49,7 @@ TEST_F(BedConcentration, EveryLetterAgainstItsHandValue) {
       {'A', 2.5099665171655173e-04}, // Ackers-White, ppm: 1e-6 q V H / (s X)
       {'S', 7.47475292496664e-05},   // Shen-Hung
       {'Y', 1.5776165324710346e-04}, // Yang
-      {'I', 1.9215353527198613e-05}, // Einstein-Brown over the bed-layer flux
+      {'I', 1.885026181018184e-04},  // Einstein-Brown over the bed-layer flux
   };
   for (const Row &r : table) {
     SCOPED_TRACE(std::string(1, r.letter));
@@ -64,12 +64,20 @@ TEST_F(BedConcentration, EveryLetterAgainstItsHandValue) {
 TEST_F(BedConcentration, TransportFormulasAgreeOnTheCarriedMass) {
   // Mass rates and ppm converted alike: the three capacities of this column
   // lie within 2 % of each other (0.097, 0.098 and 0.095 kg/(m s)); Yang's
-  // within a factor 2.
+  // within a factor 2 (0.060).
   const double e = run('E'), m = run('M'), a = run('A'), y = run('Y');
   EXPECT_NEAR(m / e, 1.0, 0.02);
   EXPECT_NEAR(a / e, 1.0, 0.02);
   EXPECT_GT(y / e, 0.5);
   EXPECT_LT(y / e, 2.0);
+  // The two bed-load formulas carry alike: Einstein-Brown's load in the bed
+  // cell (0.2 m at the log-law velocity of the surface) within 10 % of the
+  // excess-shear formula's 0.02578 s / (s - 1) (tau - tau_c)^1.5 kg/(m s).
+  const double ustar = std::sqrt(0.002), ks = std::pow(26.0 / 50.0, 6.0);
+  const double Qb = 0.2 * ustar / 0.4 * std::log(30.0 * 2.0 / ks);
+  const double excess = 2.0 - 0.0003 * 1.65 * 0.047 * 9810.0;
+  const double bedLoad = 0.02578 * 2.65 / 1.65 * std::pow(excess, 1.5);
+  EXPECT_NEAR(run('I') * 1000.0 * 2.65 * Qb / bedLoad, 1.0, 0.1);
 }
 
 TEST_F(BedConcentration, RouseNumberAboveTenKeepsOnlyTheBedCell) {
@@ -155,6 +163,22 @@ TEST_F(BedConcentration, NoShearOrNoDepthCarriesNothing) {
     for (int k = 2; k <= znumber; ++k) m_dist_z[2][2][k] = 0.0;
     EXPECT_EQ(run(letter), 0.0);
     for (int k = 2; k <= znumber; ++k) m_dist_z[2][2][k] = 0.1;
+  }
+}
+
+TEST_F(BedConcentration, ZeroFallVelocityKeepsEveryValueFinite) {
+  // A size that does not settle: the formulas built on the fall velocity
+  // (Shen-Hung, Yang) are undefined there and carry nothing; the others
+  // carry as before.
+  fallvelo[1] = 0.0;
+  for (const char letter : {'R', 'E', 'A', 'S', 'Y', 'M', 'I'}) {
+    SCOPED_TRACE(std::string(1, letter));
+    const double value = run(letter);
+    EXPECT_TRUE(std::isfinite(value));
+    if (letter == 'S' || letter == 'Y')
+      EXPECT_EQ(value, 0.0);
+    else
+      EXPECT_GT(value, 0.0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -170,7 +171,10 @@ TEST_F(BedChangeDeath, ErosionLinesWithoutLogEnd) {
   for (int i = 1; i <= xnumber; ++i)
     for (int j = 1; j <= ynumber; ++j) Surfaces[3][i][j] = 1.0;
   blockLog();
-  EXPECT_EXIT(bedchange(), exitsWith(-3), "");
+  // The end goes through the one fatal end: the runner's report names it.
+  fatalReport = [](const char *message, int) { std::fputs(message, stderr); };
+  EXPECT_EXIT(bedchange(), exitsWith(-3), "cannot open file 'boogie' ");
+  fatalReport = nullptr;
 }
 
 // Avalanche on nodes 5 m apart.

@@ -115,7 +115,10 @@ TEST_F(MorphologyDeath, BlockedBoxesOnAJointGridEnd) {
 
 TEST_F(MorphologyDeath, NoLogEnds) {
   blockLog();
-  EXPECT_EXIT(morphology(), exitsWith(-3), "");
+  // The end goes through the one fatal end: the runner's report names it.
+  fatalReport = [](const char *message, int) { std::fputs(message, stderr); };
+  EXPECT_EXIT(morphology(), exitsWith(-3), "cannot open file 'boogie' ");
+  fatalReport = nullptr;
 }
 
 }  // namespace

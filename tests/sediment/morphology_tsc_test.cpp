@@ -266,7 +266,10 @@ TEST_F(TransientRunDeath, TimeoThatCannotBeCreated) {
 
 TEST_F(TransientRunDeath, BedfracThatCannotBeCreated) {
   std::filesystem::create_directory("bedfrac");
-  EXPECT_EXIT(morphology_tsc(), exitsWith(-3), "");
+  // The end goes through the one fatal end: the runner's report names it.
+  fatalReport = [](const char *message, int) { std::fputs(message, stderr); };
+  EXPECT_EXIT(morphology_tsc(), exitsWith(-3), "cannot open file 'bedfrac' ");
+  fatalReport = nullptr;
   EXPECT_NE(log().find("Have written conres file \n"), std::string::npos);
 }
 

@@ -218,44 +218,60 @@ void twoBlockFlow() {
       for (int j = Y; j >= 2; --j) flow2[i][j - 1][k] = flow2[i][j][k] - d;
 }
 
+// The water of a joint opening leaves its cell whether or not it brings
+// sediment: with a G 12 record its load comes in; without one it is clean
+// water, which must not carry off the concentration of its cell (here an
+// eroding bed of 1e-3).
 TEST_F(Suspsed, TwoBlockJointInflowKeepsTheBalance) {
-  plainStore(8, 4, 6, 1);
-  MBNo = 1;
-  MBSkjot[1] = 5;
-  MBStart[1] = 2;
-  ASSERT_EQ(qzalloc(), 0);
-  fillSideBlockNodes(5, true);
-  metric();
-  MultiBlockInit();
-  smetric();
-  for (int i = 0; i <= xnumber + 1; ++i)
-    for (int j = 0; j <= ynumber + 1; ++j) {
-      kblok[i][j] = twoD[i][j] = 1;
-      for (int k = 0; k <= znumber + 1; ++k) {
-        OBlok[i][j][k] = 1;
-        WallI[i][j][k] = WallJ[i][j][k] = WallK[i][j][k] = 0;
-        diff[i][j][k] = 1e-3;
-        gama[i][j][k] = 1.0;
+  struct Case {
+    const char *name;
+    int records;
+    double bedConcentration;
+  } cases[] = {{"joint with a G 12 record", 1, 0.0},
+               {"joint without a record, eroding bed", 0, 1e-3}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    plainStore(8, 4, 6, 1);
+    MBNo = 1;
+    MBSkjot[1] = 5;
+    MBStart[1] = 2;
+    ASSERT_EQ(qzalloc(), 0);
+    fillSideBlockNodes(5, true);
+    metric();
+    MultiBlockInit();
+    smetric();
+    for (int i = 0; i <= xnumber + 1; ++i)
+      for (int j = 0; j <= ynumber + 1; ++j) {
+        kblok[i][j] = twoD[i][j] = 1;
+        conc[1][i][j][0] = c.bedConcentration;
+        bedgrain[1][i][j] = 1.0;
+        for (int k = 0; k <= znumber + 1; ++k) {
+          OBlok[i][j][k] = 1;
+          WallI[i][j][k] = WallJ[i][j][k] = WallK[i][j][k] = 0;
+          diff[i][j][k] = 1e-3;
+          gama[i][j][k] = 1.0;
+        }
       }
-    }
-  twoBlockFlow();
-  IONo = 1;
-  IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
-  SedSourceNo = 1;
-  SedSource[1] = SedSourceRecord{1, {0.0, 4e-4}};  // twice the inflow's concentration
-  fallvelo[1] = 0.0;
-  density = 2.65;
-  for (int j = 0; j <= ynumber + 2; ++j)
-    for (int k = 0; k <= znumber + 2; ++k) conc[1][1][j][k] = 2e-4;
-  coeffe_setup();
-  coeffe_setup2();
-  clearLog();
-  iter_morph = 600;
-  conv_morph = -1.0;
-  suspsed();
-  const std::vector<double> r = residuals(log());
-  ASSERT_FALSE(r.empty());
-  EXPECT_LT(r.back(), 1e-6) << log();
+    twoBlockFlow();
+    IONo = 1;
+    IO[1] = IORecord{0, 11, 2, ynumber, 2, znumber, 0, 0, 0.0, 0, 0, 0};
+    SedSourceNo = c.records;
+    SedSource[1] = SedSourceRecord{1, {0.0, 4e-4}};  // twice the inflow's concentration
+    fallvelo[1] = 0.0;
+    density = 2.65;
+    for (int j = 0; j <= ynumber + 2; ++j)
+      for (int k = 0; k <= znumber + 2; ++k) conc[1][1][j][k] = 2e-4;
+    coeffe_setup();
+    coeffe_setup2();
+    clearLog();
+    iter_morph = 600;
+    conv_morph = -1.0;
+    suspsed();
+    const std::vector<double> r = residuals(log());
+    ASSERT_FALSE(r.empty());
+    EXPECT_LT(r.back(), 1e-6) << log();
+    FreeArrays();
+  }
 }
 
 }  // namespace

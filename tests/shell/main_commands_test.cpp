@@ -330,6 +330,21 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   EXPECT_EQ(gFlagMap, 1);
   fake_->windows.window(windows).closeWindow();
   EXPECT_EQ(gFlagMap, 0);
+
+  struct Plot {
+    int id;
+    std::atomic<int> *flag;
+    const char *title;
+  };
+  for (const Plot &p : {Plot{1120, &gFlagColorMap, " ColorMap Graphics "},
+                        Plot{301, &gFlagCross, " Cross-section "}}) {
+    command(p.id);
+    platform::FakeHost *w = fake_->windows.find(p.title);
+    ASSERT_NE(w, nullptr) << p.id;
+    EXPECT_EQ(*p.flag, 1);
+    w->closeWindow();
+    EXPECT_EQ(*p.flag, 0);
+  }
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {

@@ -1,0 +1,59 @@
+// Test support for the windows on a virtual X server: the example channel
+// set up in a temporary folder, the frame of a title, pixels of a colour and
+// screenshots into the artefacts.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/qt/frame_window.h"
+#include "shell/setup_thread.h"
+#include "store/model.h"
+
+namespace screen {
+
+// Saves the image under the name in TORVU_ARTIFACTS when that is set.
+inline void saveArtifact(const QImage &image, const char *name) {
+  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
+    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
+  }
+}
+
+// The visible frame with the title; null when there is none.
+inline platform::qt::FrameWindow *findFrame(const char *title) {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *frame = dynamic_cast<platform::qt::FrameWindow *>(w);
+    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
+  }
+  return nullptr;
+}
+
+// Pixels within 40 of the colour in each channel.
+inline int pixelsOf(const QImage &image, QColor color) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - color.red()) < 40 && std::abs(c.green() - color.green()) < 40 &&
+          std::abs(c.blue() - color.blue()) < 40)
+        ++n;
+    }
+  return n;
+}
+
+// Copies the example channel's "control" and "koordina" into the folder,
+// makes it the current one and sets the model up as the program's start
+// does; the set-up's result (0 when it worked).
+inline int setUpExampleChannel(const QTemporaryDir &dir) {
+  const std::filesystem::path example = TORVU_EXAMPLES "/channel";
+  const std::filesystem::path here = dir.path().toStdString();
+  for (const char *file : {"control", "koordina"}) std::filesystem::copy_file(example / file, here / file);
+  std::filesystem::current_path(here);
+  SetArraysZero();
+  return InitialSetup();
+}
+
+}  // namespace screen
