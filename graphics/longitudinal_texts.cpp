@@ -77,7 +77,8 @@ void drawLongTexts(Canvas &canvas, const LongScales &s) {
     canvas.setColor(Color::Black);
   }
   show();
-  if (s.extents.factor > 0.0) drawScaleBar(canvas, s.xf);
+  // Of the horizontal axis: the x-coordinate variant draws it with zf.
+  if (s.extents.factor > 0.0) drawScaleBar(canvas, FlagXCYC == 1 ? s.zf : s.xf);
   drawFrame(canvas, false, kFarSide);
 }
 

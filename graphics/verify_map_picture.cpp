@@ -89,17 +89,13 @@ void recordVerifyMap(Canvas &canvas, const PlotView &view, bool textsOn) {
   const int k = mapLevel();
   Pen pen(canvas);
   for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j) {
-      const CellCorners c = cellCorners(s.plan, i, j, k);
-      pen.color(Color::Black);
-      drawBlockOutline(pen, i, j, c.p);
-      drawCellWalls(pen, i, j, c.p, k);
-    }
+    for (int j = 2; j <= ynumber; ++j)
+      outlineCell(pen, i, j, cellCorners(s.plan, i, j, k).p, false, k, Color::Black);
   const int profiles = std::clamp(NoVerifyProfiles, 0, 60);
   for (int p = 0; p < profiles; ++p)
     if (const VerifyVelocities vv = verifyVelocities(p); vv.usable)
       drawProfileArrows(canvas, s, vv);
-  if (textsOn) drawPlanTexts(canvas, s, "VerifyMap", 'V');
+  if (textsOn) drawMapTexts(canvas, s, "VerifyMap", 'V');
 }
 
 }  // namespace graphics

@@ -73,13 +73,14 @@ TEST_F(LongPicture, EveryLetterButTheVelocityVectorsAndTheGridDrawsProfiles) {
   EXPECT_EQ(graphics::profileStep(100), 3);
   EXPECT_EQ(graphics::profileStep(101), 4);
   // 60 cross-sections: every third one, i = 2, 5, ..., 59; the pressure 0
-  // puts every profile on its axis.
+  // puts every profile on its axis (1.19 units per metre: the lowest
+  // cell's centre is at y 100).
   buildProfiles(60, 4, 4);
   graph = 'p';
   const Picture p = record(false);
   std::vector<Point> expected;
   for (int i = 2; i <= 60; i += 3)
-    expected.push_back({static_cast<int>((xdistance[i] + xdistance[i - 1]) / 2.0), 111});
+    expected.push_back({static_cast<int>((xdistance[i] + xdistance[i - 1]) / 2.0), 100});
   EXPECT_EQ(moves(drawnIn(p, "green")), expected);
   EXPECT_EQ(expected.size(), 20u);
   for (char letter : {'V', 'g', 'h', 'f', 'w'}) {
@@ -147,11 +148,11 @@ TEST_F(LongPicture, VelocityArrowsFollowTheLineAndStopAtTheRightOfTheArea) {
   fill(xvel, 0.5);
   fill(zvel, 0.05);
   graph = 'V';
-  // 35 / (0.3 x 0.5) = 233.3 units per m/s: 116.7 along, 11.7 up.
+  // 87.5 / (0.3 x 0.5) = 583.3 units per m/s: 291.7 along, 29.2 up.
   std::vector<std::string> green = drawnIn(record(false), "green");
   ASSERT_EQ(green.size(), 6u * 5u);
   EXPECT_EQ(green[0], "move 116 111");
-  EXPECT_EQ(green[1], "line 233 123");
+  EXPECT_EQ(green[1], "line 408 140");
   // The section moved right: arrows whose centre lies at 950 or beyond are
   // left out, the cells are still drawn up to 1000.
   PlotView view;
@@ -215,7 +216,7 @@ TEST_F(LongPicture, TheTextsNameTheVariableWithTheDefaultFont) {
       {'d', "Diffusivity(2,2,2) = 0.00200 "},
       {'p', "Pressure(2,2,2) = 1000.00 "},
       {'g', "Grid                 "},
-      {'v', "Velocity(2,2,2) = 0.000000e+00    "},
+      {'v', "Velocity(2,2,2) = 0.000000e+00     "},
       {'e', "k(2,2,2) = 0.000000e+00         "},
       {'h', std::string(35, ' ')},
       {'t', std::string(35, ' ')},  // no temperature in this model
