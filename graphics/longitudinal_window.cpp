@@ -11,7 +11,10 @@ using platform::Key;
 
 LongitudinalWindow::LongitudinalWindow()
     : PlotWindow(plotKind(PlotKindId::Long), longView,
-                 {.font = CourierFont::Always, .courierTurns = false, .charWidth = 14}) {
+                 {.font = CourierFont::Always,
+                  .courierTurns = false,
+                  .charWidth = 14,
+                  .ctrlArrowsScale = true}) {
   resetView(view(), kind());
 }
 
@@ -63,16 +66,6 @@ Outcome LongitudinalWindow::windowCommand(int id) {
 }
 
 bool LongitudinalWindow::windowKey(const platform::KeyEvent &key) {
-  PlotView &v = view();
-  if (key.ctrl) {
-    switch (key.key) {
-      case Key::Up: v.yscale *= 1.3; return true;
-      case Key::Down: v.yscale *= 0.7; return true;
-      case Key::Left: v.xscale *= 0.7; return true;
-      case Key::Right: v.xscale *= 1.3; return true;
-      default: break;
-    }
-  }
   switch (key.key) {
     case Key::F12:
       if (ynode < ynumber) ++ynode;

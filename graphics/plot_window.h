@@ -27,6 +27,10 @@ struct PlotFeatures {
   bool twoPointZoom = false;            // 418 and the two clicks
   bool homeKey = true;                  // Home as Back (409)
   int znodeFloor = 0;                   // lowest level of Z-val k-- (965)
+  // Ctrl with the arrows scales one axis alone (the profile windows): Up
+  // and Down the vertical magnification by 1.3 and 0.7, Left and Right the
+  // horizontal one by 0.7 and 1.3.
+  bool ctrlArrowsScale = false;
 };
 
 // What a window's own command did.

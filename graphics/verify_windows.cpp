@@ -12,7 +12,7 @@ using platform::Key;
 
 VerifyProfileWindow::VerifyProfileWindow()
     : PlotWindow(plotKind(PlotKindId::VerifyProfile), verifyProfileView,
-                 {.font = CourierFont::Always, .charWidth = 14}) {
+                 {.font = CourierFont::Always, .charWidth = 14, .ctrlArrowsScale = true}) {
   resetView(view(), kind());
   IndexVerifyProfiles = 0;
 }
@@ -47,16 +47,6 @@ Outcome VerifyProfileWindow::windowCommand(int id) {
 }
 
 bool VerifyProfileWindow::windowKey(const platform::KeyEvent &key) {
-  PlotView &v = view();
-  if (key.ctrl) {
-    switch (key.key) {
-      case Key::Up: v.yscale *= 1.3; return true;
-      case Key::Down: v.yscale *= 0.7; return true;
-      case Key::Left: v.xscale *= 0.7; return true;
-      case Key::Right: v.xscale *= 1.3; return true;
-      default: break;
-    }
-  }
   switch (key.key) {
     case Key::F9: varScale(true); return true;
     case Key::F10: varScale(false); return true;
