@@ -1,7 +1,5 @@
 #include "graphics/verify_windows.h"
 
-#include <algorithm>
-
 #include "graphics/verify_map_picture.h"
 #include "resources/verify_menus.h"
 #include "store/model.h"
@@ -55,34 +53,11 @@ bool VerifyProfileWindow::windowKey(const platform::KeyEvent &key) {
 }
 
 VerifyMapWindow::VerifyMapWindow()
-    : PlotWindow(plotKind(PlotKindId::VerifyMap), verifyMapView) {
+    : PlanWindow(plotKind(PlotKindId::VerifyMap), verifyMapView) {
   resetView(view(), kind());
 }
 
-void VerifyMapWindow::created() { view().var_mult_scale = 1.0; }
-
 void VerifyMapWindow::record(Canvas &canvas) { recordVerifyMap(canvas, view(), textsOn()); }
-
-bool VerifyMapWindow::windowKey(const platform::KeyEvent &key) {
-  switch (key.key) {
-    case Key::F12:
-      if (znode < znumber) ++znode;
-      return true;
-    case Key::F11:
-      if (znode > 0) --znode;
-      return true;
-    case Key::F8: varScale(true); return true;
-    case Key::F7: varScale(false); return true;
-    default: return false;
-  }
-}
-
-void VerifyMapWindow::clampAfterCommand() { znode = std::clamp(znode, 0, znumber); }
-
-void VerifyMapWindow::scaleBack() {
-  PlotWindow::scaleBack();
-  view().var_mult_scale = 1.0;
-}
 
 void openVerifyProfileWindow() {
   platform::openWindow(plotFrame(plotKind(PlotKindId::VerifyProfile), resources::kVerifyProfileMenu),

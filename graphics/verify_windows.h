@@ -6,7 +6,7 @@
 // either of them.
 #pragma once
 
-#include "graphics/plot_window.h"
+#include "graphics/map_window.h"
 #include "graphics/verify_profile_picture.h"
 
 namespace graphics {
@@ -34,16 +34,12 @@ class VerifyProfileWindow final : public PlotWindow {
   VerifyProfileMultipliers mult_;
 };
 
-class VerifyMapWindow final : public PlotWindow {
+class VerifyMapWindow final : public PlanWindow {
  public:
   VerifyMapWindow();
 
  protected:
-  void created() override;
   void record(Canvas &canvas) override;
-  bool windowKey(const platform::KeyEvent &key) override;
-  void clampAfterCommand() override;
-  void scaleBack() override;
 };
 
 // Open the windows. The caller (commands 9122 and 9123) has read "verify"
