@@ -8,12 +8,6 @@ namespace resources {
 // The pull-down of the section items (it sends no command).
 constexpr int kYvalMenuId = 808;
 
-inline constexpr MenuEntry kLongScaleItems[] = {
-    kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin, kScaleHigher,
-    kScaleLower,   kScaleBack,   kScaleVarEnlarge, kScaleVarShrink};
-
-inline constexpr MenuEntry kLongSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy};
-
 inline constexpr MenuEntry kLongGraphItems[] = {
     {700, "~Concentration"},     {701, "Velocity ~vectors"}, {1706, "Velocity ~profiles"},
     {702, "~Diffusion"},         {703, "~Kinetic energy"},   {1704, "~Grid"},
@@ -26,8 +20,8 @@ inline constexpr MenuEntry kLongYvalItems[] = {
 
 inline constexpr MenuEntry kLongitudinalMenu[] = {
     kMovePulldown,
-    {kScaleMenuId, "~Scale", kLongScaleItems},
-    {kSystemMenuId, "S~ystem", kLongSystemItems},
+    kScalePulldown,
+    kSystemPulldown,
     {kGraphMenuId, "~Graph", kLongGraphItems},
     kLvalPulldown,
     {kYvalMenuId, "~Y-val node", kLongYvalItems},

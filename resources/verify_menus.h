@@ -8,13 +8,6 @@ namespace resources {
 // The pull-down of the velocity projections (it sends no command).
 constexpr int kProjectionMenuId = 9110;
 
-inline constexpr MenuEntry kVerifyScaleItems[] = {
-    kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin, kScaleHigher,
-    kScaleLower,   kScaleBack,   kScaleVarEnlarge, kScaleVarShrink};
-
-inline constexpr MenuEntry kVerifyProfileSystemItems[] = {kSystemTextOffOn, kSystemSave,
-                                                          kSystemCopy};
-
 inline constexpr MenuEntry kVerifyProfileGraphItems[] = {{700, "~Concentration"},
                                                          {1706, "Velocity ~profiles"}};
 
@@ -24,22 +17,20 @@ inline constexpr MenuEntry kProjectionItems[] = {
 
 inline constexpr MenuEntry kVerifyProfileMenu[] = {
     kMovePulldown,
-    {kScaleMenuId, "~Scale", kVerifyScaleItems},
-    {kSystemMenuId, "S~ystem", kVerifyProfileSystemItems},
+    kScalePulldown,
+    kSystemPulldown,
     {kGraphMenuId, "~Graph", kVerifyProfileGraphItems},
     {kProjectionMenuId, "~Projection velocity", kProjectionItems},
     kLvalPulldown,
     kTimerPulldown,
 };
 
-// 134 and Depth-avg. (750) are offered, and the window does not act on them.
-inline constexpr MenuEntry kVerifyMapSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy,
-                                                      kSystemBedchange};
-
+// BedchangeT+ (134) and Depth-avg. (750) are offered; the window does not
+// act on them.
 inline constexpr MenuEntry kVerifyMapMenu[] = {
     kMovePulldown,
-    {kScaleMenuId, "~Scale", kVerifyScaleItems},
-    {kSystemMenuId, "S~ystem", kVerifyMapSystemItems},
+    kScalePulldown,
+    kSystemBedchangePulldown,
     kZvalPulldown,
 };
 
