@@ -13,26 +13,9 @@
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
+using screen::openFromMenu;
 using screen::pixelsOf;
 using screen::saveArtifact;
-
-namespace {
-
-// Chooses the item of the main menu's command and waits for the window's
-// picture; returns the frame shown.
-FrameWindow *openFromMenu(FrameWindow *main, int command, const char *title) {
-  auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
-  if (item == nullptr || !item->isEnabled()) return nullptr;
-  item->trigger();
-  FrameWindow *frame = nullptr;
-  if (!QTest::qWaitFor([&] { return (frame = screen::findFrame(title)) != nullptr; })) return nullptr;
-  if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
-  if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
-  if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
-  return frame;
-}
-
-}  // namespace
 
 class ColorCrossScreenTest : public QObject {
   Q_OBJECT

@@ -3,7 +3,10 @@
 // screenshots into the artefacts.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
+#include <QTest>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -42,6 +45,21 @@ inline int pixelsOf(const QImage &image, QColor color) {
         ++n;
     }
   return n;
+}
+
+// Chooses the item of the main menu's command and waits for the window's
+// picture; returns the frame shown (null when it did not come).
+inline platform::qt::FrameWindow *openFromMenu(platform::qt::FrameWindow *main, int command,
+                                               const char *title) {
+  auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
+  if (item == nullptr || !item->isEnabled()) return nullptr;
+  item->trigger();
+  platform::qt::FrameWindow *frame = nullptr;
+  if (!QTest::qWaitFor([&] { return (frame = findFrame(title)) != nullptr; })) return nullptr;
+  if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
+  if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
+  if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
+  return frame;
 }
 
 // Copies the example channel's "control" and "koordina" into the folder,
