@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/map_picture.h"
+#include "graphics/section_cells.h"
 #include "store/model.h"
 
 namespace graphics {
@@ -13,31 +14,6 @@ namespace {
 constexpr double kJointGap = 30.0;  // units left free after a joint cell
 
 bool temperatureHeld() { return FlagTemp == 1 && temp != nullptr; }
-
-void segment(Pen &pen, Color color, Point a, Point b) {
-  pen.color(color);
-  Canvas &c = pen.draw();
-  c.move(a);
-  c.line(b);
-}
-
-// The closed outline UL, UR, LR, LL.
-void outline(Pen &pen, Point ul, Point ur, Point lr, Point ll) {
-  pen.color(Color::Black);
-  Canvas &c = pen.draw();
-  c.move(ul);
-  const Point rest[4] = {ur, lr, ll, ul};
-  c.polyline(rest);
-}
-
-// A green arrow from the mean of the four corners by (dx, dy) units.
-void centreArrow(Pen &pen, const Point (&corner)[4], double dx, double dy) {
-  const double xm = (corner[0].x + corner[1].x + corner[2].x + corner[3].x) / 4.0;
-  const double ym = (corner[0].y + corner[1].y + corner[2].y + corner[3].y) / 4.0;
-  pen.color(Color::Green);
-  drawArrow(pen.draw(), {platform::plotInt(xm), platform::plotInt(ym)},
-            {platform::plotInt(xm + dx), platform::plotInt(ym + dy)});
-}
 
 // The offset of the profile of graph at cell (i, j, k), units.
 double profileValue(const LongScales &s, int i, int j, int k) {
@@ -157,27 +133,23 @@ void drawDistanceSection(Canvas &canvas, const PlotView &view, const LongScales 
     if (x0 >= 0.0 && x0 < 1000.0) {
       const int xl = platform::plotInt(x0), xr = platform::plotInt(x1);
       for (int k = 1; k <= znumber - 1; ++k) {
-        const Point ul{xl, y(zval[left.i][left.j][k + 1])}, ur{xr, y(zval[c][j][k + 1])};
-        const Point lr{xr, y(zval[c][j][k])}, ll{xl, y(zval[left.i][left.j][k])};
-        if (graph == 'g') outline(pen, ul, ur, lr, ll);
-        if (k == 1) segment(pen, Color::Blue, ll, lr);
-        if (k == znumber - 1) segment(pen, Color::Blue, ul, ur);
-        const int wallI = WallI[c][j][k + 1], wallK = WallK[c][j][k + 1];
-        if (wallI == 1) segment(pen, Color::Red, ll, ul);
-        if (wallI == -1) segment(pen, Color::Red, lr, ur);
-        if (wallK == 1) segment(pen, Color::Red, ll, lr);
-        if (wallK == -1) segment(pen, Color::Red, ul, ur);
+        const SectionCell cell{{xl, y(zval[left.i][left.j][k + 1])}, {xr, y(zval[c][j][k + 1])},
+                               {xr, y(zval[c][j][k])}, {xl, y(zval[left.i][left.j][k])}};
+        if (graph == 'g') {
+          pen.color(Color::Black);
+          cellOutline(pen.draw(), cell);
+        }
+        if (k == 1) segment(pen, Color::Blue, cell.ll, cell.lr);
+        if (k == znumber - 1) segment(pen, Color::Blue, cell.ul, cell.ur);
+        cellWalls(pen, cell, WallI[c][j][k + 1], WallK[c][j][k + 1]);
         if (graph != 'V') continue;
         const double xm = (x0 + x1) / 2.0;
         if (!(xm > 0.0 && xm < 950.0)) continue;
         // Along the line, and upwards.
         const double along =
             xvel[c][j][k + 1] * m_vec_y[c][j][1] - yvel[c][j][k + 1] * m_vec_y[c][j][0];
-        const double ym = (ul.y + ur.y + lr.y + ll.y) / 4.0;
-        pen.color(Color::Green);
-        drawArrow(pen.draw(), {platform::plotInt(xm), platform::plotInt(ym)},
-                  {platform::plotInt(xm + along * gain),
-                   platform::plotInt(ym + zvel[c][j][k + 1] * gain)});
+        centreArrow(pen, xm, (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0, along * gain,
+                    zvel[c][j][k + 1] * gain);
       }
     }
     x0 = jointColumn(c, j) ? x1 + kJointGap : x1;
@@ -203,23 +175,17 @@ void drawXcSection(Canvas &canvas, const PlotView &view, const LongScales &s) {
   Pen pen(canvas);
   for (int i = 2; i <= xnumber; ++i)
     for (int k = 2; k <= znumber; ++k) {
-      const Point ur = node(i, k), ul = node(i - 1, k), ll = node(i - 1, k - 1),
-                  lr = node(i, k - 1);
+      const SectionCell cell{node(i - 1, k), node(i, k), node(i, k - 1), node(i - 1, k - 1)};
       if (graph == 'g') {
-        outline(pen, ul, ur, lr, ll);
+        pen.color(Color::Black);
+        cellOutline(pen.draw(), cell);
         continue;
       }
-      const int wallI = WallI[i][j][k], wallK = WallK[i][j][k];
-      if (wallI == 1) segment(pen, Color::Red, ll, ul);
-      else if (i == 2) segment(pen, Color::Green, ll, ul);
-      if (wallI == -1) segment(pen, Color::Red, lr, ur);
-      else if (i == xnumber) segment(pen, Color::Green, lr, ur);
-      if (wallK == 1) segment(pen, Color::Red, ll, lr);
-      else if (k == 2) segment(pen, Color::Green, ll, lr);
-      if (wallK == -1) segment(pen, Color::Red, ul, ur);
-      else if (k == znumber) segment(pen, Color::Blue, ul, ur);
-      const Point corners[4] = {ur, ul, ll, lr};
-      centreArrow(pen, corners, xvel[i][j][k] * gain, zvel[i][j][k] * gain);
+      coordinateCellEdges(pen, cell, WallI[i][j][k], WallK[i][j][k], i == 2, i == xnumber, k == 2,
+                          k == znumber);
+      centreArrow(pen, (cell.ul.x + cell.ur.x + cell.lr.x + cell.ll.x) / 4.0,
+                  (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0, xvel[i][j][k] * gain,
+                  zvel[i][j][k] * gain);
     }
 }
 
