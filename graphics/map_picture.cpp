@@ -166,15 +166,20 @@ void cellBar(Pen &pen, int i, int j, const Point (&p)[4], const MapScales &s) {
 
 }  // namespace
 
-void drawMapCells(Canvas &canvas, const MapScales &s) {
+void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid) {
   const int lev = nodeLevel();
-  const bool values = levelInArrays();
-  const bool grid = graph == 'g';
-  Pen pen(canvas);
+  const int wallLevel = levelInArrays() ? znode : -1;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j)
-      outlineCell(pen, i, j, cellCorners(s.plan, i, j, lev).p, grid, values ? znode : -1);
-  if (grid || !values) return;
+      outlineCell(pen, i, j, cellCorners(plan, i, j, lev).p, grid, wallLevel);
+}
+
+void drawMapCells(Canvas &canvas, const MapScales &s) {
+  const int lev = nodeLevel();
+  const bool grid = graph == 'g';
+  Pen pen(canvas);
+  drawCellOutlines(pen, s.plan, grid);
+  if (grid || !levelInArrays()) return;
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) cellBar(pen, i, j, cellCorners(s.plan, i, j, lev).p, s);
 }

@@ -38,6 +38,11 @@ CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev);
 void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel,
                  Color blockColor = Color::Blue);
 
+// The first pass over every cell at the level znode: block outlines, the
+// cell outlines when grid, and the walls of znode when it lies within the
+// arrays.
+void drawCellOutlines(Pen &pen, const PlanTransform &plan, bool grid);
+
 // The cell passes (outlines, grid, walls, then arrows or bars).
 void drawMapCells(Canvas &canvas, const MapScales &scales);
 

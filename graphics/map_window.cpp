@@ -13,13 +13,8 @@ using platform::Key;
 void PlanWindow::created() { view().var_mult_scale = 1.0; }
 
 bool PlanWindow::windowKey(const platform::KeyEvent &key) {
+  if (levelKey(key)) return true;
   switch (key.key) {
-    case Key::F12:
-      if (znode < znumber) ++znode;
-      return true;
-    case Key::F11:
-      if (znode > 0) --znode;
-      return true;
     case Key::F8: varScale(true); return true;
     case Key::F7: varScale(false); return true;
     default: return false;

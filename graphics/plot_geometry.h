@@ -26,9 +26,10 @@ inline Point areaPoint(double fx, double fy) {
 struct PlanTransform {
   double facx = 1.0, facy = 1.0;    // units per metre
   double shiftx = 0.0, shifty = 0.0;  // movex W, movey H, units
-  Point at(double X, double Y) const {
-    return {platform::plotInt(X * facx + shiftx), platform::plotInt(Y * facy + shifty)};
-  }
+  // Plot coordinates before truncation.
+  double x(double X) const { return X * facx + shiftx; }
+  double y(double Y) const { return Y * facy + shifty; }
+  Point at(double X, double Y) const { return {platform::plotInt(x(X)), platform::plotInt(y(Y))}; }
 };
 
 // fac = min(W / Xmax, H / Ymax); facx = fac xscale, facy = fac yscale.

@@ -130,6 +130,18 @@ bool PlotWindow::sharedCommand(int id, bool &redraw) {
   return false;
 }
 
+bool PlotWindow::levelKey(const platform::KeyEvent &key) {
+  switch (key.key) {
+    case Key::F12:
+      if (znode < znumber) ++znode;
+      return true;
+    case Key::F11:
+      if (znode > features_.znodeFloor) --znode;
+      return true;
+    default: return false;
+  }
+}
+
 bool PlotWindow::sharedKey(const platform::KeyEvent &key) {
   PlotView &v = view_;
   if (key.ctrl && features_.ctrlArrowsScale) {
@@ -157,7 +169,10 @@ bool PlotWindow::sharedKey(const platform::KeyEvent &key) {
 }
 
 void PlotWindow::onButton1Down(int x, int y) {
-  if (features_.twoPointZoom) zoomClick(x, y);
+  if (features_.twoPointZoom)
+    zoomClick(x, y);
+  else
+    windowClick(x, y);
 }
 
 // The two-point zoom: the larger of the horizontal span and twice the

@@ -72,6 +72,9 @@ class PlotWindow : public platform::WindowLogic {
     (void)key;
     return false;
   }
+  // A click of button 1 (client pixels) in a kind without the two-point
+  // zoom: the animation releases its particle there.
+  virtual void windowClick(int x, int y) { (void)x, (void)y; }
   // Before every redraw that follows a command (the map holds znode in
   // 0..znumber).
   virtual void clampAfterCommand() {}
@@ -88,6 +91,11 @@ class PlotWindow : public platform::WindowLogic {
   // sediment or water-quality computation runs; the window redraws when it
   // has moved (graphics/bed_change_command.cpp).
   void bedchangeCommand();
+
+  // The level keys of the plan views: F12 raises znode while below
+  // znumber, F11 lowers it while above the kind's lowest level (znodeFloor);
+  // false for any other key.
+  bool levelKey(const platform::KeyEvent &key);
 
   // The plot factors of the recording (units per metre), for the zoom.
   void setPlotFactors(double facx, double facy) {

@@ -19,6 +19,7 @@ double CellVariable::at(int i, int j, int k) const {
     case CellQuantity::BedAboveInitial: v = zval[i][j][0] - Surfaces[0][i][j]; break;
     case CellQuantity::SedimentThickness: v = zval[i][j][0] - Surfaces[3][i][j]; break;
     case CellQuantity::SummedBedChange: v = Surfaces[1][i][j]; break;
+    case CellQuantity::Roughness: v = Xks[i][j]; break;
   }
   return std::fabs(v) < 1e-30 ? 0.0 : v;
 }
@@ -71,11 +72,9 @@ CellVariable surfaceVariable(char letter) {
   }
 }
 
-namespace {
+double areaWeight(double area) { return area > 0.0 ? 1.0 / std::sqrt(area) : 0.0; }
 
-// Weight of a cell by its area; a cell without area (no grid there) adds
-// nothing rather than an infinite weight.
-double weight(double area) { return area > 0.0 ? 1.0 / std::sqrt(area) : 0.0; }
+namespace {
 
 // Index pair around node n of 1..last: the node's own cell and the next one,
 // the first node taking cell 2 and the last no cell beyond it.
@@ -93,7 +92,7 @@ double mean4(int a1, int a2, int b1, int b2, Value value, Area area) {
   double sum = 0.0, weights = 0.0;
   for (int a : {a1, a2}) {
     for (int b : {b1, b2}) {
-      const double w = weight(area(a, b));
+      const double w = areaWeight(area(a, b));
       sum += w * (value(a, b) - base);
       weights += w;
     }

@@ -16,6 +16,7 @@ enum class CellQuantity : unsigned char {
   BedAboveInitial,    // zval[i][j][0] - Surfaces[0][i][j], m
   SedimentThickness,  // zval[i][j][0] - Surfaces[3][i][j], m
   SummedBedChange,    // Surfaces[1][i][j], m
+  Roughness,          // Xks[i][j], bed roughness ks, m
 };
 
 class CellVariable {
@@ -47,6 +48,10 @@ CellVariable sectionVariable(char letter);
 // The variable of the three-dimensional view: as the section picture's, but
 // s is the summed bed change, t the water temperature and q has no value.
 CellVariable surfaceVariable(char letter);
+
+// The weight 1/sqrt(area) of a cell in a node mean; a cell without area (no
+// grid there) adds nothing rather than an infinite weight.
+double areaWeight(double area);
 
 // Node (i, j) of plan level k: the cells i, i+1 and j, j+1 around it (2 for
 // the first node, no step beyond xnumber or ynumber), weights 1/sqrt(m_armap).

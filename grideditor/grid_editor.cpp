@@ -8,6 +8,7 @@
 #include "grideditor/grid_generators.h"
 #include "platform/message_box.h"
 #include "resources/editor_menu.h"
+#include "shell/busy_flags.h"
 #include "shell/setup_thread.h"
 #include "store/control_sizes.h"
 #include "store/model.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr std::size_t kThreadStack = 16384;  // bytes asked for the interpolation thread
 constexpr int kMostNoMovePoints = 199;
+
+// The re-setup reads the model anew: refused while a computation or a
+// reading runs; it holds gFlagRead, so the main menu's computations,
+// readings and the run script wait for it.
+FlagGuard resetupGuard() { return {&gFlagRead, {&gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead}}; }
 
 void blockedBox(platform::WindowHost *owner) {
   platform::messageBox(owner, "The model you are trying to start is currently blocked by another process",
@@ -158,13 +164,14 @@ void ClientWinProcEdit::readModifiedGrid() {
 // "koordina", and the set-up on a worker (the editor waits; it repaints when
 // the set-up has ended).
 void ClientWinProcEdit::newGridAndSetup() {
-  if (gFlagFlow != 0 || gFlagSedim != 0 || gFlagComp != 0 || gFlagRead != 0) {
+  if (!claim(resetupGuard())) {
     blockedBox(&host());
     return;
   }
   const GridSizes model{xnumber, ynumber, znumber, lnumber};
   GridSizes control = model;
   if (scanGridSizes(control) && !(control == model)) {
+    release(gFlagRead);
     char text[200];
     std::snprintf(text, sizeof text,
                   "The grid sizes in 'control' (%d %d %d %d) differ from those of the model "
@@ -174,13 +181,14 @@ void ClientWinProcEdit::newGridAndSetup() {
     return;
   }
   if (!writeKoordina()) {
+    release(gFlagRead);
     errorBox("File koordina could not be opened");
     return;
   }
-  const platform::TaskStart start =
-      runLongTask([](std::stop_token) { SetupModel(false); },
-                  {&gFlagRead, {&gFlagFlow, &gFlagSedim, &gFlagComp}});
-  if (start == platform::TaskStart::Blocked) blockedBox(&host());
+  runLongTask([](std::stop_token) {
+    SetupModel(false);
+    release(gFlagRead);
+  });
 }
 
 // The node hit last in dialog 5200; after OK its new x, y and bed level go

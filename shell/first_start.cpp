@@ -47,14 +47,15 @@ struct Box2D {
 };
 
 // The bounding box of the points of "geodata": at each 'E' the x and y that
-// follow (the level is not used). Without any point the box stays inverted.
+// follow (the level is not used); an 'E' without both (a word, an exponent)
+// is no point. Without any point the box stays inverted.
 Box2D surveyBounds(FILE *file) {
   Box2D box;
   Scanner scan(file, kGeodataScanBudget);
   for (int c = scan.next(); c != EOF; c = scan.next()) {
     if (c != 'E') continue;
     double x = 0.0, y = 0.0;
-    scan.readDouble(x) && scan.readDouble(y);
+    if (!scan.readDouble(x) || !scan.readDouble(y)) continue;
     if (x < box.xmin) box.xmin = x;
     if (x > box.xmax) box.xmax = x;
     if (y < box.ymin) box.ymin = y;

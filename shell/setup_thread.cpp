@@ -47,15 +47,25 @@ FlagGuard waitOnly(FlagGuard guard) {
 
 // D: the depth-averaged flow; W: the three-dimensional flow, or the
 // depth-averaged one when the model is depth-averaged (F 44 1).
+using Routine = void (*)();
+Routine flowDriver(char letter) {
+  return (letter == 'D' || Flag2Dim != 0) ? routines.waterSolve2D : routines.waterSolve;
+}
+
+// Chosen again once the step holds its flag: while it waited, an accepted
+// flow command may have switched Flag2Dim.
 void flowStep(char letter) {
   flowOutcome = {};  // the driver that runs sets it; a skipped step leaves NotRun
-  void (*solve)() =
-      (letter == 'D' || Flag2Dim != 0) ? routines.waterSolve2D : routines.waterSolve;
-  if (solve == nullptr) {
+  if (flowDriver(letter) == nullptr) {
     notAvailable(letter);
     return;
   }
-  claimed(letter, flowGuard(), solve);  // the drivers clear gFlagFlow themselves
+  claimed(letter, flowGuard(), [letter] {  // the drivers clear gFlagFlow themselves
+    if (Routine solve = flowDriver(letter))
+      solve();
+    else
+      notAvailable(letter);
+  });
 }
 
 // A step of one routine, reported when this build does not hold it.
@@ -80,14 +90,22 @@ void sedimentSetupStep() {
   });
 }
 
-// S: the bed-change computation; false when the script ends after it.
+Routine bedChangeRoutine() { return FlagTSC == 1 ? routines.morphologyTsc : routines.morphology; }
+
+// S: the bed-change computation, chosen again once the step holds its flag
+// (FlagTSC may have changed while it waited); false when the script ends
+// after it.
 bool bedChangeStep(int pass) {
-  void (*compute)() = FlagTSC == 1 ? routines.morphologyTsc : routines.morphology;
-  if (compute == nullptr) {
+  if (bedChangeRoutine() == nullptr) {
     notAvailable('S');
     return true;
   }
-  claimed('S', sedimentGuard(), compute);
+  claimed('S', sedimentGuard(), [] {
+    if (Routine compute = bedChangeRoutine())
+      compute();
+    else
+      notAvailable('S');
+  });
   if (conc == nullptr || FlagErrorBreak == 1) return false;
   // The contour map of the bed-level change after the last pass, unless open.
   if (pass == IterF2 && setupHooks.openContour != nullptr && claim(windowGuard(gFlagContour))) {

@@ -1,6 +1,8 @@
 #include "shell/window_starts.h"
 
+#include "graphics/animation_window.h"
 #include "graphics/color_map_window.h"
+#include "graphics/contour_window.h"
 #include "graphics/cross_section_window.h"
 #include "graphics/longitudinal_window.h"
 #include "graphics/map_window.h"
@@ -17,12 +19,14 @@ WindowStarts builtWindows() {
   w.openGl2D = VectorColorMapThread;
   w.openGl3D = VectorColorMap3DThread;
   w.map = graphics::openMapWindow;
+  w.contour = graphics::ContourThread;
   w.colorMap = graphics::openColorMapWindow;
   w.crossSection = graphics::openCrossSectionWindow;
   w.longProfile = graphics::openLongitudinalWindow;
   w.verifyProfile = graphics::openVerifyProfileWindow;
   w.verifyMap = graphics::openVerifyMapWindow;
   w.readVerify = ReadVerify;
+  w.animation = graphics::AnimateThread;
   return w;
 }
 

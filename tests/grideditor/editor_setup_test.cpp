@@ -9,6 +9,7 @@
 
 #include "grideditor/bed_interpolation.h"
 #include "grideditor/grid_generators.h"
+#include "shell/busy_flags.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
 #include "tests/grideditor/editor_case.h"
@@ -23,11 +24,9 @@ class EditorSetup : public EditorCase {
     EditorCase::SetUp();
     writeChannelCase("");
     InitialSetup();
-    gFlagInit = 0;
   }
   void TearDown() override {
-    gFlagFlow = gFlagSedim = gFlagComp = gFlagRead = 0;
-    gFlagInit = 0;
+    clearFlags();
     EditorCase::TearDown();
   }
   static bool before(const std::string &text, const char *first, const char *second) {
@@ -41,7 +40,11 @@ TEST_F(EditorSetup, AnUntouchedGridIsWrittenAsItWasReadAndTheModelSetUpAgain) {
   std::remove("boogie");
   platform::FakeHost &w = open();
   const int repaints = w.repaints();
+  fake.threads.setDeferred(true);
   w.command(7226);
+  gFlagInit = 0;  // the set-up sets it again
+  fake.threads.runPending();
+  w.pump();
   EXPECT_EQ(readFile("koordina"), channelNodes(21, 11));
   EXPECT_EQ(gFlagInit, 1);
   EXPECT_EQ(gFlagRead, 0);
@@ -68,6 +71,8 @@ TEST_F(EditorSetup, TheEditorWaitsForTheSetUpAndPaintsWhenItHasEnded) {
   fake.threads.setDeferred(true);
   w.command(7226);
   EXPECT_EQ(gFlagRead, 1);  // the model is being read: the main menu waits
+  EXPECT_FALSE(claim(flowGuard()));
+  gFlagInit = 0;  // the set-up sets it again
   const int repaints = w.repaints();
   const double movey = editor().view.e_movey;
   w.command(405);
@@ -80,6 +85,8 @@ TEST_F(EditorSetup, TheEditorWaitsForTheSetUpAndPaintsWhenItHasEnded) {
   w.pump();
   EXPECT_EQ(gFlagRead, 0);
   EXPECT_EQ(gFlagInit, 1);
+  EXPECT_TRUE(claim(flowGuard()));  // released
+  release(gFlagFlow);
   EXPECT_EQ(w.repaints(), repaints + 1);
   w.command(405);
   EXPECT_NE(editor().view.e_movey, movey);
@@ -87,18 +94,25 @@ TEST_F(EditorSetup, TheEditorWaitsForTheSetUpAndPaintsWhenItHasEnded) {
 
 TEST_F(EditorSetup, ARunningComputationOrReadingRefusesItWithTheBlockedBox) {
   writeFile("koordina", "kept\n");
+  writeFile("boogie", "kept\n");
   for (std::atomic<int> *flag : {&gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead}) {
     *flag = 1;
     open().command(7226);
     *flag = 0;
     window().closeWindow();
   }
+  // A flow step of the run script whose driver has cleared its flag still
+  // holds it until the step ends.
+  ASSERT_TRUE(claim(flowGuard()));
+  gFlagFlow = 0;
+  open().command(7226);
+  release(gFlagFlow);
   EXPECT_EQ(boxes(),
-            std::vector<std::string>(4, "Information message: The model you are trying to start is "
+            std::vector<std::string>(5, "Information message: The model you are trying to start is "
                                         "currently blocked by another process"));
   EXPECT_EQ(fake.messageBoxes.shown()[0].icon, platform::MessageIcon::Error);
   EXPECT_EQ(readFile("koordina"), "kept\n");
-  EXPECT_EQ(gFlagInit, 0);
+  EXPECT_EQ(readFile("boogie"), "kept\n");
   EXPECT_TRUE(fake.threads.stacks().empty());
 }
 
@@ -117,7 +131,8 @@ TEST_F(EditorSetup, OtherGridSizesInControlAreABoxAndNothingChanges) {
   EXPECT_EQ(xval, x);
   EXPECT_EQ(ynumber, 11);
   expectNodes(before, 0.0, [](int, int) { return true; });
-  EXPECT_EQ(gFlagInit, 0);
+  EXPECT_TRUE(fake.threads.stacks().empty());
+  EXPECT_TRUE(claim(readResultGuard()));  // gFlagRead released
 }
 
 TEST_F(EditorSetup, AGridFileThatCannotBeCreatedIsABox) {
@@ -125,7 +140,8 @@ TEST_F(EditorSetup, AGridFileThatCannotBeCreatedIsABox) {
   std::filesystem::create_directory("koordina");
   open().command(7226);
   EXPECT_EQ(boxes(), std::vector<std::string>{"Error message: File koordina could not be opened"});
-  EXPECT_EQ(gFlagInit, 0);
+  EXPECT_TRUE(fake.threads.stacks().empty());
+  EXPECT_TRUE(claim(readResultGuard()));
 }
 
 // 9 x 7 nodes with the interior pushed about.

@@ -78,6 +78,39 @@ TEST_F(TransientStep, ActiveLayerIsNeverOverdrawn) {
   EXPECT_NEAR(BedMove[2][3], -2e-6, 2e-6 * 1e-5);  // the first column erodes nearly all
 }
 
+// On a joint grid the bed cells take at least what the bed offers, c0
+// bedgrain[l], whatever the active layer holds: an empty one does not limit
+// them as it does on a single block.
+TEST_F(TransientStep, JointGridBedCellsAreNotLimitedByTheActiveLayer) {
+  for (const int joints : {0, 1}) {
+    SCOPED_TRACE(joints);
+    FreeArrays();
+    build(1);
+    MBNo = joints;
+    ASSERT_EQ(qzalloc(), 0);  // the joint face values
+    bedConcentrations(0.3);
+    for (int i = 2; i <= xnumber; ++i)
+      for (int j = 2; j <= ynumber; ++j) {
+        bedgrain[0][i][j] = 0.0;  // an empty active layer of the one size
+        bedgrain[1][i][j] = 1.0;
+      }
+    prepareStep();
+    double bound = 0.0;
+    innerIterations(bound);
+    for (int i = 2; i <= xnumber; ++i)
+      for (int j = 2; j <= ynumber; ++j) {
+        SCOPED_TRACE(i);
+        SCOPED_TRACE(j);
+        if (joints == 1) {
+          EXPECT_DOUBLE_EQ(conc[1][i][j][2], 0.3);
+        } else {
+          EXPECT_LT(conc[1][i][j][2], 1e-9);
+        }
+      }
+  }
+  MBNo = 0;
+}
+
 // An empty active layer (BedFlags[0] 2) has nothing to give: the clear-water
 // bed stays, while a bed with its layer erodes; sediment brought in builds
 // the layer up.

@@ -66,6 +66,13 @@ TEST_F(TwoLayerBed, LayerTable) {
   const LayerCase cases[] = {
       // Exchange within the dead band: both layers as they were.
       {"dead band", 0.0004, 0.5, 1.0, 0.3, 2e-4, -2e-4, 0.0004, 0.5, 1.0, 0.3},
+      // Net changes of 0.5 nm either way are still within the band.
+      {"dead band, net deposit", 0.0004, 0.5, 1.0, 0.3, 2e-4, -2e-4 + 5e-10, 0.0004, 0.5, 1.0, 0.3},
+      {"dead band, net erosion", 0.0004, 0.5, 1.0, 0.3, -1e-4 - 5e-10, 1e-4, 0.0004, 0.5, 1.0, 0.3},
+      // 2 nm is not: the full active layer takes the new mix, the lower
+      // layer the 2 nm surplus.
+      {"just beyond the dead band", 0.0004, 0.5, 1.0, 0.3, 2e-4, -2e-4 + 2e-9, 0.0004,
+       4e-4 / (4e-4 + 2e-9), 1.0 + 2e-9, (0.3 + 2e-9 * 4e-4 / (4e-4 + 2e-9)) / (1.0 + 2e-9)},
       // Erosion from the lower layer: the active layer keeps its thickness.
       {"erosion", 0.0004, 0.5, 1.0, 0.2, -1.6e-4, 0.0, 0.0004, 0.18, 1.0 - 1.6e-4, 0.2},
       // Erosion deeper than the lower layer: it empties, the active layer

@@ -114,6 +114,21 @@ TEST_F(FirstStart, TheSizesComeFromTheFirstG1OfTheControlFile) {
   EXPECT_EQ(fake.threads.stacks().size(), 1u);
 }
 
+// An 'E' that no point follows (a word of a heading, a level written with an
+// exponent) widens the box by nothing: it is no point at the origin.
+TEST_F(FirstStart, AnEWithoutAPointLeavesTheBoxAlone) {
+  writeFile("control", "G 1 4 4 4 1\n");
+  writeFile("geodata",
+            "SURVEY OF THE REACH\n"
+            "E 5000 7000 1.5E+00\n"
+            "E 5300 7060 2.5E-01\n"
+            "END\n");
+  oneTimeStartUp();
+  const std::string grid = readFile("koordina");
+  EXPECT_EQ(firstLine(grid), "1 1 5000.000000 7000.000000 0.000000\n");
+  EXPECT_EQ(lastLine(grid), "4 4 5300.000000 7060.000000 0.000000\n");
+}
+
 TEST_F(FirstStart, SurveyPointsWithoutAnyPointGiveTheUntouchedBox) {
   writeFile("control", "G 1 4 4 4 1\n");
   writeFile("geodata", "no points here\n");

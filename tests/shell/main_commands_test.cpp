@@ -339,6 +339,7 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   writeFile("verify", "P 12 13 1\n0.5 0.2 0.0\n");  // read before the verification windows
   for (const Plot &p : {Plot{1120, &gFlagColorMap, " ColorMap Graphics "},
                         Plot{301, &gFlagCross, " Cross-section "},
+                        Plot{9121, &gFlagContour, " Contour map "},
                         Plot{107, &gFlagLong, " Longitudinal "},
                         Plot{9122, &gFlagVerifyProfile, " VerifyProfile "},
                         Plot{9123, &gFlagVerifyMap, " VerifyMap Graphics "}}) {
@@ -349,6 +350,7 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
     w->closeWindow();
     EXPECT_EQ(*p.flag, 0);
   }
+
   EXPECT_EQ(NoVerifyProfiles, 1);
 
   // A "verify" that does not read: the box, no window, the tables kept.
@@ -362,6 +364,16 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
   EXPECT_EQ(gFlagVerifyProfile + gFlagVerifyMap, 0);
   EXPECT_EQ(VerifyXY[0][1], 13.0);
   NoVerifyProfiles = 0;
+
+  command(105);
+  platform::FakeHost *animation = fake_->windows.find(" Animation window ");
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(gFlagAnim, 1);
+  EXPECT_TRUE(animation->fakeMenu().has(501));
+  command(105);
+  EXPECT_EQ(boxes().back().text, kBlockedText);
+  animation->closeWindow();
+  EXPECT_EQ(gFlagAnim, 0);
 }
 
 TEST_F(MainCommands, ASecondGridEditorDoesNothing) {

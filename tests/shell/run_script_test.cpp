@@ -176,6 +176,40 @@ TEST_F(Script, AStepWaitsWhileAUserActivityHoldsAConflictingFlag) {
   }
 }
 
+// What the user switched while a step waited holds when the step runs: an
+// accepted "M~BFlow-2D" sets Flag2Dim, the sediment dialog's TSC box FlagTSC.
+TEST_F(Script, AStepThatWaitedRunsWhatTheSettingsSayWhenItStarts) {
+  struct Case {
+    const char *run;
+    std::atomic<int> *userFlag;
+    int *setting;
+    const char *stubTrace;
+  } cases[] = {
+      {" W", &gFlagFlow, &Flag2Dim, "D(f)"},
+      {" S", &gFlagSedim, &FlagTSC, "T(s)"},
+  };
+  static std::atomic<int> *user;
+  static int *setting;
+  for (const Case &c : cases) {
+    stubTrace.clear();
+    Flag2Dim = FlagTSC = 0;
+    user = c.userFlag;
+    setting = c.setting;
+    {
+      const auto hold = holdFlags();
+      raiseHeld(*user);
+    }
+    setupHooks.waitWhileBusy = [](char) {
+      *setting = 1;
+      release(*user);
+    };
+    script(c.run, 1);
+    EXPECT_EQ(stubTrace, c.stubTrace) << c.run;
+    EXPECT_EQ(flagsUp(), "") << c.run;
+  }
+  Flag2Dim = FlagTSC = 0;
+}
+
 TEST_F(Script, StepsWithoutAConflictDoNotWait) {
   static int waits = 0;
   setupHooks.waitWhileBusy = [](char) { ++waits; };

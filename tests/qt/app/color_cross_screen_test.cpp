@@ -2,8 +2,6 @@
 // the example channel set up, each window opened from the Graphics menu of
 // the main window, its picture painted (screenshots go to the artefacts)
 // and the busy flag cleared when the window closes.
-#include <QAction>
-#include <QMenuBar>
 #include <QtTest>
 
 #include "graphics/color_map_window.h"

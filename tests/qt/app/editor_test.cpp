@@ -1,90 +1,54 @@
-// The grid editor on Qt under X: it opens on a set-up channel, shows the
-// grid (a screenshot is kept), takes a drag of a node with the mouse, and
-// clears its flag when it closes.
+// The grid editor on Qt under X: it opens from the main menu on a set-up
+// channel, shows the grid (a screenshot is kept), takes a drag of a node
+// with the mouse, and clears its flag when it closes.
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QtTest>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "grideditor/grid_editor.h"
 #include "platform/qt/application.h"
 #include "platform/qt/frame_window.h"
-#include "shell/setup_thread.h"
+#include "resources/main_menu.h"
+#include "shell/busy_flags.h"
+#include "shell/main_window.h"
 #include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
-
-namespace {
-
-void writeText(const char *name, const std::string &text) { std::ofstream(name) << text; }
-
-// A straight channel of 21 x 11 x 6 lines, 100 m by 10 m.
-void writeChannel() {
-  writeText("control",
-            "T editor channel\nG 1 21 11 6 1\nG 3 0 20 40 60 80 100\nW 1 40.0 5.0 1.0\n"
-            "W 2 3 1 11 21\nK 2 0 1\nS 1 0.0002 0.02\nP 2 1.0 5.0 1.0 0.1 0.3\n");
-  std::string grid;
-  char line[80];
-  for (int i = 1; i <= 21; ++i)
-    for (int j = 1; j <= 11; ++j) {
-      std::snprintf(line, sizeof line, "%d %d %f %f %f\n", i, j, 5.0 * (i - 1), 1.0 * (j - 1),
-                    0.05 - 0.0025 * (i - 1));
-      grid += line;
-    }
-  writeText("koordina", grid);
-}
-
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
-
-// Pixels that are darker than mid-grey in every colour.
-int blackPixels(const QImage &image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb c = image.pixel(x, y);
-      n += qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
-    }
-  return n;
-}
-
-}  // namespace
 
 class EditorTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    dir_ = std::filesystem::temp_directory_path() / ("torvu-qt-editor-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    writeChannel();
-    QCOMPARE(InitialSetup(), 0);
+    QVERIFY(dir_.isValid());
+    clearFlags();
+    QCOMPARE(screen::setUpExampleChannel(dir_), 0);
+    yscale = 5.0;  // the 100 m by 10 m channel, its cells 20 by 20 units
+    movex = 0.1;
+    movey = 0.3;
+    hwndMain = platform::createWindow({" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, true},
+                                      std::make_unique<MainWindow>());
   }
   void cleanupTestCase() {
+    hwndMain = nullptr;
     FreeArrays();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
 
   void theEditorShowsTheChannelGridAndMovesANodeByADrag() {
-    gFlagEdit = 1;
-    EditThread();
+    auto *item = FrameWindow::of(hwndMain)->menuBar()->findChild<QAction *>(QStringLiteral("5410"));
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isEnabled());
+    item->trigger();  // "~GridEditor"
+    QCOMPARE(gFlagEdit.load(), 1);
     FrameWindow *frame = nullptr;
-    QTRY_VERIFY((frame = findFrame(" Input Editor ")) != nullptr);
+    QTRY_VERIFY((frame = screen::findFrame(" Input Editor ")) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     const QImage image = frame->shownImage();
-    if (const char *dir = std::getenv("TORVU_ARTIFACTS"))
-      image.save(QString::fromUtf8(dir) + QStringLiteral("/editor-channel-grid.png"));
+    screen::saveArtifact(image, "editor-channel-grid.png");
     // 20 x 10 cells of 20 by 20 units from (40, 69): the grid lines are black.
-    QVERIFY(blackPixels(image) > 20 * 200);
+    QVERIFY(screen::pixelsOf(image, Qt::black) > 20 * 200);
     auto &editor = static_cast<ClientWinProcEdit &>(frame->logic());
     const platform::Point node = editor.view.node(6, 4);
     QWidget *client = frame->client();
@@ -104,7 +68,7 @@ class EditorTest : public QObject {
   }
 
  private:
-  std::filesystem::path dir_, previous_;
+  QTemporaryDir dir_;
 };
 
 int main(int argc, char **argv) {

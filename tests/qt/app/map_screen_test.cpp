@@ -1,29 +1,15 @@
 // The plan-view map on the screen of a virtual X server: the example
-// channel set up, the map opened as the main menu opens it, its velocity
-// arrows painted (a screenshot goes to the artefacts) and the busy flag
-// cleared when the window closes.
+// channel set up, the map opened from the Graphics menu of the main window,
+// its velocity arrows painted (a screenshot goes to the artefacts), and the
+// busy flag set by the command and cleared when the window closes.
 #include <QtTest>
 
-#include "graphics/map_window.h"
 #include "platform/qt/application.h"
+#include "resources/main_menu.h"
+#include "shell/main_window.h"
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
-
-namespace {
-
-// Pixels that are mostly green (the arrows).
-int greenPixels(const QImage &image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.green() > 200 && c.red() < 80 && c.blue() < 80) ++n;
-    }
-  return n;
-}
-
-}  // namespace
 
 class MapScreenTest : public QObject {
   Q_OBJECT
@@ -33,26 +19,32 @@ class MapScreenTest : public QObject {
     QVERIFY(dir_.isValid());
     QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
+    hwndMain = platform::createWindow(
+        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
+        std::make_unique<MainWindow>());
+    QTRY_VERIFY((main_ = screen::findFrame(" TORVU 1.4 ")) != nullptr);
   }
 
-  void theMapShowsTheVelocityArrowsOfTheChannel() {
+  void cleanupTestCase() {
+    main_->close();
+    hwndMain = nullptr;
+  }
+
+  void theGraphicsMenuOpensTheMapWithTheChannelsVelocityArrows() {
     graph = 'V';
-    gFlagMap = 1;
-    graphics::openMapWindow();
-    FrameWindow *frame = nullptr;
-    QTRY_VERIFY((frame = screen::findFrame(" Map Graphics ")) != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
-    QTRY_VERIFY(!frame->picture().empty());
-    QTRY_VERIFY(frame->client()->height() >= 680);
+    FrameWindow *frame = screen::openFromMenu(main_, 106, " Map Graphics ");
+    QVERIFY(frame != nullptr);
+    QCOMPARE(gFlagMap.load(), 1);
     const QImage image = frame->shownImage();
     screen::saveArtifact(image, "map-channel-arrows.png");
-    QVERIFY(greenPixels(image) > 200);
+    QVERIFY(screen::pixelsOf(image, QColor(0, 255, 0)) > 200);
     frame->close();
     QTRY_COMPARE(gFlagMap.load(), 0);
   }
 
  private:
   QTemporaryDir dir_;
+  FrameWindow *main_ = nullptr;
 };
 
 int main(int argc, char **argv) {

@@ -1,14 +1,14 @@
 // Test support for the windows on a virtual X server: the example channel
-// set up in a temporary folder, the frame of a title, pixels of a colour and
-// screenshots into the artefacts.
+// set up in a temporary folder, the frame of a title, a window opened from
+// the main menu, pixels of a colour and screenshots into the artefacts.
 #pragma once
 
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
-#include <QTest>
 #include <QImage>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -47,8 +47,21 @@ inline int pixelsOf(const QImage &image, QColor color) {
   return n;
 }
 
+// Copies the example channel's "control" and "koordina" into the folder,
+// makes it the current one and sets the model up as the program's start
+// does; the set-up's result (0 when it worked).
+inline int setUpExampleChannel(const QTemporaryDir &dir) {
+  const std::filesystem::path example = TORVU_EXAMPLES "/channel";
+  const std::filesystem::path here = dir.path().toStdString();
+  for (const char *file : {"control", "koordina"}) std::filesystem::copy_file(example / file, here / file);
+  std::filesystem::current_path(here);
+  SetArraysZero();
+  return InitialSetup();
+}
+
 // Chooses the item of the main menu's command and waits for the window's
-// picture; returns the frame shown (null when it did not come).
+// picture; returns the frame shown, null when the item is missing or
+// disabled or the window does not show its picture.
 inline platform::qt::FrameWindow *openFromMenu(platform::qt::FrameWindow *main, int command,
                                                const char *title) {
   auto *item = main->menuBar()->findChild<QAction *>(QString::number(command));
@@ -60,18 +73,6 @@ inline platform::qt::FrameWindow *openFromMenu(platform::qt::FrameWindow *main, 
   if (!QTest::qWaitFor([&] { return !frame->picture().empty(); })) return nullptr;
   if (!QTest::qWaitFor([&] { return frame->client()->height() >= 680; })) return nullptr;
   return frame;
-}
-
-// Copies the example channel's "control" and "koordina" into the folder,
-// makes it the current one and sets the model up as the program's start
-// does; the set-up's result (0 when it worked).
-inline int setUpExampleChannel(const QTemporaryDir &dir) {
-  const std::filesystem::path example = TORVU_EXAMPLES "/channel";
-  const std::filesystem::path here = dir.path().toStdString();
-  for (const char *file : {"control", "koordina"}) std::filesystem::copy_file(example / file, here / file);
-  std::filesystem::current_path(here);
-  SetArraysZero();
-  return InitialSetup();
 }
 
 }  // namespace screen
