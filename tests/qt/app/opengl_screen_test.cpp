@@ -8,9 +8,6 @@
 #include "graphics/surface_picture.h"
 #include "platform/qt/application.h"
 #include "platform/qt/gl_surface.h"
-#include "platform/services.h"
-#include "resources/main_menu.h"
-#include "shell/main_window.h"
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
@@ -46,12 +43,8 @@ class OpenGlScreenTest : public QObject {
     QVERIFY(dir_.isValid());
     QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
-    nColors = platform::screenColorCount();  // as the program's start does
-    QVERIFY(nColors >= 255);
-    hwndMain = platform::createWindow(
-        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
-        std::make_unique<MainWindow>());
-    QTRY_VERIFY((main_ = screen::findFrame(" TORVU 1.4 ")) != nullptr);
+    QVERIFY((main_ = screen::openMainWindow()) != nullptr);
+    QVERIFY(nColors >= 255);  // the OpenGL commands' gate passes
   }
 
   void cleanupTestCase() {
