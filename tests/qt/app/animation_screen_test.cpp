@@ -3,37 +3,15 @@
 // factor calibrated on the cross, a particle released by a click and
 // carried downstream after "Run" (a screenshot goes to the artefacts), and
 // the busy flag cleared when the window closes.
-#include <QAction>
-#include <QApplication>
 #include <QtTest>
-#include <cstdlib>
-#include <filesystem>
 
 #include "graphics/animation_window.h"
 #include "platform/qt/application.h"
-#include "platform/qt/frame_window.h"
-#include "resources/main_menu.h"
-#include "shell/main_window.h"
-#include "shell/setup_thread.h"
-#include "store/model.h"
+#include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
 
 namespace {
-
-void saveArtifact(const QImage &image, const char *name) {
-  if (const char *dir = std::getenv("TORVU_ARTIFACTS")) {
-    image.save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name));
-  }
-}
-
-FrameWindow *findFrame(const char *title) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    auto *frame = dynamic_cast<FrameWindow *>(w);
-    if (frame && frame->isVisible() && frame->windowTitle() == QLatin1String(title)) return frame;
-  }
-  return nullptr;
-}
 
 // The mean column of the mostly green pixels (the particle symbol); -1
 // when there are none.
@@ -54,14 +32,6 @@ void clickAt(FrameWindow *frame, int x, int y) {
   QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(x, client->height() - 1 - y));
 }
 
-// Chooses the menu item of the command, as a click on it does.
-void trigger(FrameWindow *frame, int command) {
-  auto *action = frame->findChild<QAction *>(QString::number(command));
-  QVERIFY(action != nullptr);
-  QVERIFY(action->isEnabled());
-  action->trigger();
-}
-
 }  // namespace
 
 class AnimationScreenTest : public QObject {
@@ -70,29 +40,17 @@ class AnimationScreenTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    const std::filesystem::path example = TORVU_EXAMPLES "/channel";
-    for (const char *file : {"control", "koordina"})
-      std::filesystem::copy_file(example / file, std::filesystem::path(dir_.path().toStdString()) / file);
-    std::filesystem::current_path(dir_.path().toStdString());
-    SetArraysZero();
-    QCOMPARE(InitialSetup(), 0);
+    QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
   }
 
   void aReleasedParticleIsCarriedDownstream() {
     QCOMPARE(MouseScale, 1.0);  // not calibrated: the window waits for the cross
-    hwndMain = platform::createWindow(
-        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}},
-        std::make_unique<MainWindow>());
-    FrameWindow *main = nullptr;
-    QTRY_VERIFY((main = findFrame(" TORVU 1.4 ")) != nullptr);
-    trigger(main, 105);  // Graphics, "~Animation"
+    FrameWindow *main = screen::openMainWindow();
+    QVERIFY(main != nullptr);
+    FrameWindow *frame = screen::openFromMenu(main, 105, " Animation window ");  // "~Animation"
+    QVERIFY(frame != nullptr);
     QCOMPARE(gFlagAnim.load(), 1);
-    FrameWindow *frame = nullptr;
-    QTRY_VERIFY((frame = findFrame(" Animation window ")) != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(frame));
-    QTRY_VERIFY(!frame->picture().empty());
-    QTRY_VERIFY(frame->client()->height() >= 680);
     auto &logic = static_cast<graphics::AnimationWindow &>(frame->logic());
     QCOMPARE(logic.flagScaled(), 1);
 
@@ -106,10 +64,12 @@ class AnimationScreenTest : public QObject {
     QTRY_VERIFY(std::abs(greenColumn(frame->shownImage()) - 140.0) < 2.0);
     QCOMPARE(logic.particle().kplace[0], 5);
 
-    trigger(frame, 501);  // "Run"
+    auto *run = frame->findChild<QAction *>(QStringLiteral("501"));
+    QVERIFY(run != nullptr);
+    run->trigger();  // "Run"
     QImage image;
     QTRY_VERIFY_WITH_TIMEOUT(greenColumn(image = frame->shownImage()) > 240.0, 10000);
-    saveArtifact(image, "animation-channel-particle.png");
+    screen::saveArtifact(image, "animation-channel-particle.png");
     QVERIFY(logic.symbolOffset().x > 90);
     QVERIFY(logic.particle().place[0] > 20.0);
 
