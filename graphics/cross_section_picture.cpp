@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/section_cells.h"
 #include "store/model.h"
 
 namespace graphics {
@@ -15,27 +16,6 @@ constexpr double kNone = std::numeric_limits<double>::infinity();
 // Plan distance between the nodes (i, a) and (i, b), m.
 double planDistance(int i, int a, int b) {
   return std::hypot(xval[i][b] - xval[i][a], yval[i][b] - yval[i][a]);
-}
-
-void segment(Pen &pen, Color color, Point a, Point b) {
-  pen.color(color);
-  Canvas &c = pen.draw();
-  c.move(a);
-  c.line(b);
-}
-
-// The cell outline UL, UR, LR, LL and back to UL.
-void outline(Canvas &canvas, Point ul, Point ur, Point lr, Point ll) {
-  canvas.move(ul);
-  const Point rest[4] = {ur, lr, ll, ul};
-  canvas.polyline(rest);
-}
-
-// A green arrow from the centre (x, y) by (dx, dy), plot units.
-void arrow(Pen &pen, double x, double y, double dx, double dy) {
-  pen.color(Color::Green);
-  drawArrow(pen.draw(), {platform::plotInt(x), platform::plotInt(y)},
-            {platform::plotInt(x + dx), platform::plotInt(y + dy)});
 }
 
 bool inBlockedRegion(int i, int j) {
@@ -83,36 +63,32 @@ double drawDistanceSection(Canvas &canvas, const PlotView &view, const CrossScal
     if (!blocked)
       segment(pen, Color::Yellow, {left, level(zval[i][j][0])}, {right, level(zval[i][c][0])});
     for (int k = 1; k <= znumber - 1; ++k) {
-      const Point ul{left, level(zval[i][j][k + 1])}, ur{right, level(zval[i][c][k + 1])};
-      const Point lr{right, level(zval[i][c][k])}, ll{left, level(zval[i][j][k])};
+      const SectionCell cell{{left, level(zval[i][j][k + 1])}, {right, level(zval[i][c][k + 1])},
+                             {right, level(zval[i][c][k])}, {left, level(zval[i][j][k])}};
       if (blocked) {
         pen.color(Color::Red);
         Canvas &area = pen.draw();
         area.setPattern(platform::Pattern::Diag1);
         area.beginArea(true);
-        area.move(ul);
-        const Point rest[3] = {ur, lr, ll};
+        area.move(cell.ul);
+        const Point rest[3] = {cell.ur, cell.lr, cell.ll};
         area.polyline(rest);
         area.endArea();
-        outline(area, ul, ur, lr, ll);
+        cellOutline(area, cell);
         continue;
       }
-      if (k == 1) segment(pen, Color::Blue, ll, lr);
-      if (k == znumber - 1) segment(pen, Color::Blue, ul, ur);
-      const int wallJ = WallJ[i][c][k + 1], wallK = WallK[i][c][k + 1];
-      if (wallJ == 1) segment(pen, Color::Red, ll, ul);
-      if (wallJ == -1) segment(pen, Color::Red, lr, ur);
-      if (wallK == 1) segment(pen, Color::Red, ll, lr);
-      if (wallK == -1) segment(pen, Color::Red, ul, ur);
+      if (k == 1) segment(pen, Color::Blue, cell.ll, cell.lr);
+      if (k == znumber - 1) segment(pen, Color::Blue, cell.ul, cell.ur);
+      cellWalls(pen, cell, WallJ[i][c][k + 1], WallK[i][c][k + 1]);
       if (graph == 'g') {
         pen.color(Color::Black);
-        outline(pen.draw(), ul, ur, lr, ll);
+        cellOutline(pen.draw(), cell);
         continue;
       }
       // The velocity in the section plane: across it and upwards.
       const double across = yvel[i][c][k + 1] * m_vec_x[i][c][0] - xvel[i][c][k + 1] * m_vec_x[i][c][1];
-      arrow(pen, (x0 + x1) / 2.0, (ul.y + ur.y + lr.y + ll.y) / 4.0, across * gain,
-            zvel[i][c][k + 1] * gain);
+      centreArrow(pen, (x0 + x1) / 2.0, (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0,
+                  across * gain, zvel[i][c][k + 1] * gain);
     }
     x0 = x1;
   }
@@ -143,23 +119,17 @@ double drawYcSection(Canvas &canvas, const PlotView &view, const CrossScales &s)
   Pen pen(canvas);
   for (int j = 2; j <= ynumber; ++j) {
     for (int k = 2; k <= znumber; ++k) {
-      const Point ur = node(j, k), ul = node(j - 1, k), ll = node(j - 1, k - 1), lr = node(j, k - 1);
+      const SectionCell cell{node(j - 1, k), node(j, k), node(j, k - 1), node(j - 1, k - 1)};
       if (graph == 'g') {
         pen.color(Color::Black);
-        outline(pen.draw(), ul, ur, lr, ll);
+        cellOutline(pen.draw(), cell);
         continue;
       }
-      const int wallJ = WallJ[i][j][k], wallK = WallK[i][j][k];
-      if (wallJ == 1) segment(pen, Color::Red, ll, ul);
-      else if (j == 2) segment(pen, Color::Green, ll, ul);
-      if (wallJ == -1) segment(pen, Color::Red, lr, ur);
-      else if (j == ynumber) segment(pen, Color::Green, lr, ur);
-      if (wallK == 1) segment(pen, Color::Red, ll, lr);
-      else if (k == 2) segment(pen, Color::Green, ll, lr);
-      if (wallK == -1) segment(pen, Color::Red, ul, ur);
-      else if (k == znumber) segment(pen, Color::Blue, ul, ur);
-      arrow(pen, (ur.x + ul.x + ll.x + lr.x) / 4.0, (ur.y + ul.y + ll.y + lr.y) / 4.0,
-            yvel[i][j][k] * gain, zvel[i][j][k] * gain);
+      coordinateCellEdges(pen, cell, WallJ[i][j][k], WallK[i][j][k], j == 2, j == ynumber, k == 2,
+                          k == znumber);
+      centreArrow(pen, (cell.ul.x + cell.ur.x + cell.lr.x + cell.ll.x) / 4.0,
+                  (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0, yvel[i][j][k] * gain,
+                  zvel[i][j][k] * gain);
     }
   }
   return f;

@@ -12,7 +12,7 @@ using platform::Key;
 
 CrossSectionWindow::CrossSectionWindow()
     : PlotWindow(plotKind(PlotKindId::Cross), crossView,
-                 {.font = CourierFont::Never, .charWidth = 14}) {
+                 {.font = CourierFont::Never, .charWidth = 14, .ctrlArrowsScale = true}) {
   resetView(view(), kind());
 }
 
@@ -44,15 +44,6 @@ Outcome CrossSectionWindow::windowCommand(int id) {
 
 bool CrossSectionWindow::windowKey(const platform::KeyEvent &key) {
   PlotView &v = view();
-  if (key.ctrl) {
-    switch (key.key) {
-      case Key::Up: v.yscale *= 1.3; return true;
-      case Key::Down: v.yscale *= 0.7; return true;
-      case Key::Left: v.xscale *= 0.7; return true;
-      case Key::Right: v.xscale *= 1.3; return true;
-      default: break;
-    }
-  }
   switch (key.key) {
     case Key::F12:
       if (xnode < xnumber) ++xnode;

@@ -27,10 +27,16 @@ struct Bar {
 
 bool concentrationHeld() { return conc != nullptr && lnode >= 0 && lnode <= lnumber; }
 
-MapScales mapScales(const PlotView &view) {
+bool probeInGrid() {
+  return xnode >= 1 && xnode <= xnumber + 1 && ynode >= 1 && ynode <= ynumber + 1 &&
+         znode >= 0 && znode <= znumber + 1;
+}
+
+MapScales mapScales(const PlotView &view) { return mapScales(view, nodeLevel(), znode); }
+
+MapScales mapScales(const PlotView &view, int lev, int kv) {
   if (Yc == nullptr) fatalUnlogged("plot: node coordinates Yc not allocated", kExitFile);
-  const int lev = nodeLevel(), kv = znode;
-  const bool values = levelInArrays();
+  const bool values = kv >= 0 && kv <= znumber + 1;
   double Xmax = 0.1, Ymax = 0.1, velmax = 0.1, pmax = 0.0;
   for (int i = 2; i <= xnumber; ++i) {
     for (int j = 2; j <= ynumber; ++j) {
@@ -65,9 +71,10 @@ CellCorners cellCorners(const PlanTransform &plan, int i, int j, int lev) {
   return c;
 }
 
-void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel) {
+void outlineCell(Pen &pen, int i, int j, const Point (&p)[4], bool grid, int wallLevel,
+                 Color blockColor) {
   if (!jointCell(i, j)) {
-    pen.color(Color::Blue);
+    pen.color(blockColor);
     if (i == 2)
       pen.clippedSegment(p[0], p[1]);
     else if (i == xnumber || Pi1MultiBlock[i + 1][j][0] != 0)

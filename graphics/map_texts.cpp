@@ -11,21 +11,15 @@ namespace graphics {
 
 namespace {
 
-// The probe cell (xnode, ynode, znode) lies within the arrays; other windows
-// may leave the indexes beyond the grid, and the caption then has no value.
-bool probeInGrid() {
-  return xnode >= 1 && xnode <= xnumber + 1 && ynode >= 1 && ynode <= ynumber + 1 &&
-         znode >= 0 && znode <= znumber + 1;
-}
-
 // The speed of the legend arrow: 40 units of arrow, in one significant digit.
 double legendSpeed(const MapScales &s) { return oneSignificantDigit(s.velmax * 40.0 / s.unit); }
 
-// The caption of graph into mc_v3; returns the count to draw, 0 for none.
-int formatMapCaption(const MapScales &s, bool vertical) {
+// The caption of the letter into mc_v3; returns the count to draw, 0 for
+// none.
+int formatMapCaption(const MapScales &s, bool vertical, char letter) {
   const bool probe = probeInGrid();
   const int x = xnode, y = ynode, z = znode;
-  switch (graph) {
+  switch (letter) {
     case 'V':
       if (!vertical)
         return formatCaption(40, "Velocity, level %d,  %g m/s arrow: ", z, legendSpeed(s));
@@ -58,18 +52,20 @@ int formatMapCaption(const MapScales &s, bool vertical) {
 
 }  // namespace
 
-void drawMapTexts(Canvas &canvas, const MapScales &s) {
+void drawMapTexts(Canvas &canvas, const MapScales &s) { drawMapTexts(canvas, s, "Map", graph); }
+
+void drawMapTexts(Canvas &canvas, const MapScales &s, std::string_view name, char letter) {
   const bool vertical = FlagPlotVertical != 0;
   canvas.setColor(Color::Black);
-  canvas.text(layoutPoint(0.03, 0.15, 0.1, 1.65), 3, "Map");
+  canvas.text(layoutPoint(0.03, 0.15, 0.1, 1.65), static_cast<int>(name.size()), name);
   drawTitle(canvas, layoutPoint(0.1, 0.15, 0.1, 1.4));
   {
     const std::lock_guard<std::mutex> hold(mc_v3Lock);
     drawDateLine(canvas, layoutPoint(0.03, 0.03, 0.02, 1.65));
     const Point place = layoutPoint(0.03, 0.09, 0.06, 1.65);
-    if (const int count = formatMapCaption(s, vertical); count > 0)
+    if (const int count = formatMapCaption(s, vertical, letter); count > 0)
       drawCaption(canvas, place, count);
-    if (graph == 'V' && !vertical) {
+    if (letter == 'V' && !vertical) {
       // The legend arrow of the legend speed, 0.55 W right of the caption.
       const Point start = {place.x + areaPoint(0.55, 0.0).x, place.y + areaPoint(0.0, 0.01).y};
       const int len = platform::plotInt(legendSpeed(s) / s.velmax * s.unit);

@@ -10,12 +10,28 @@ namespace graphics {
 
 using platform::Key;
 
-MapWindow::MapWindow()
-    : PlotWindow(plotKind(PlotKindId::Map), mapView, {.twoPointZoom = true}) {
-  resetView(view(), kind());
+void PlanWindow::created() { view().var_mult_scale = 1.0; }
+
+bool PlanWindow::windowKey(const platform::KeyEvent &key) {
+  if (levelKey(key)) return true;
+  switch (key.key) {
+    case Key::F8: varScale(true); return true;
+    case Key::F7: varScale(false); return true;
+    default: return false;
+  }
 }
 
-void MapWindow::created() { view().var_mult_scale = 1.0; }
+void PlanWindow::clampAfterCommand() { znode = std::clamp(znode, 0, znumber); }
+
+void PlanWindow::scaleBack() {
+  PlotWindow::scaleBack();
+  view().var_mult_scale = 1.0;
+}
+
+MapWindow::MapWindow()
+    : PlanWindow(plotKind(PlotKindId::Map), mapView, {.twoPointZoom = true}) {
+  resetView(view(), kind());
+}
 
 void MapWindow::record(Canvas &canvas) {
   const MapScales s = recordMapPicture(canvas, view(), textsOn());
@@ -35,22 +51,6 @@ Outcome MapWindow::windowCommand(int id) {
     case 134: bedchangeCommand(); return Outcome::Done;
     default: return Outcome::None;
   }
-}
-
-bool MapWindow::windowKey(const platform::KeyEvent &key) {
-  if (levelKey(key)) return true;
-  switch (key.key) {
-    case Key::F8: varScale(true); return true;
-    case Key::F7: varScale(false); return true;
-    default: return false;
-  }
-}
-
-void MapWindow::clampAfterCommand() { znode = std::clamp(znode, 0, znumber); }
-
-void MapWindow::scaleBack() {
-  PlotWindow::scaleBack();
-  view().var_mult_scale = 1.0;
 }
 
 void openMapWindow() {

@@ -7,19 +7,30 @@
 
 namespace graphics {
 
-class MapWindow final : public PlotWindow {
+// The plan views' keys and limits: znode on F11 and F12 within 0..znumber
+// (held there after every command), the arrow length on F7 and F8, and
+// var_mult_scale 1 at creation and by Back. The map and the verification
+// map.
+class PlanWindow : public PlotWindow {
+ public:
+  using PlotWindow::PlotWindow;
+
+ protected:
+  void created() override;
+  bool windowKey(const platform::KeyEvent &key) override;
+  void clampAfterCommand() override;
+  void scaleBack() override;
+};
+
+class MapWindow final : public PlanWindow {
  public:
   // Takes the control file's shift and magnification (the window thread's
   // first act in the old program, now the window's creation).
   MapWindow();
 
  protected:
-  void created() override;
   void record(Canvas &canvas) override;
   Outcome windowCommand(int id) override;
-  bool windowKey(const platform::KeyEvent &key) override;
-  void clampAfterCommand() override;
-  void scaleBack() override;
 };
 
 // Opens the map window. The caller (command 106) has set gFlagMap to 1 and

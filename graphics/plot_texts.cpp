@@ -20,8 +20,10 @@ int formatDateLine(bool withTime, double seconds) {
 
 void blankCaptionBuffer() { std::memset(mc_v3 + 1, ' ', 69); }
 
-void drawDateLine(Canvas &canvas, Point at) {
-  drawCaption(canvas, at, formatDateLine(FlagTFS >= 1, stime));
+void drawDateLine(Canvas &canvas, Point at) { drawDateLine(canvas, at, stime); }
+
+void drawDateLine(Canvas &canvas, Point at, double seconds) {
+  drawCaption(canvas, at, formatDateLine(FlagTFS >= 1, seconds));
   blankCaptionBuffer();
 }
 

@@ -19,6 +19,8 @@ void blankCaptionBuffer();
 // The date line of stime (with the computing time when FlagTFS >= 1) drawn
 // at the point, then mc_v3 blanked for the caption; under mc_v3Lock.
 void drawDateLine(Canvas &canvas, Point at);
+// The same with another computing time, s.
+void drawDateLine(Canvas &canvas, Point at, double seconds);
 
 // The first 30 characters of Title at the point.
 void drawTitle(Canvas &canvas, Point at);

@@ -23,7 +23,7 @@ void PlotWindow::onCreate() {
 
 void PlotWindow::selectCourier(Canvas &canvas) const {
   canvas.setFont(platform::Font::Mono);
-  if (FlagPlotVertical != 0) canvas.setCharAngle(0, -1);  // text reads downwards
+  if (features_.courierTurns && FlagPlotVertical != 0) canvas.setCharAngle(0, -1);  // reads downwards
   canvas.setCharMode(3);
 }
 
@@ -144,6 +144,15 @@ bool PlotWindow::levelKey(const platform::KeyEvent &key) {
 
 bool PlotWindow::sharedKey(const platform::KeyEvent &key) {
   PlotView &v = view_;
+  if (key.ctrl && features_.ctrlArrowsScale) {
+    switch (key.key) {
+      case Key::Up: v.yscale *= 1.3; return true;
+      case Key::Down: v.yscale *= 0.7; return true;
+      case Key::Left: v.xscale *= 0.7; return true;
+      case Key::Right: v.xscale *= 1.3; return true;
+      default: break;
+    }
+  }
   switch (key.key) {
     case Key::Down: v.movey -= 0.21; return true;
     case Key::Up: v.movey += 0.2; return true;

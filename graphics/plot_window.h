@@ -20,10 +20,17 @@ enum class CourierFont : unsigned char { WhenTextsOn, Always, Never };
 
 struct PlotFeatures {
   CourierFont font = CourierFont::WhenTextsOn;
+  // The Courier's text reads downwards with FlagPlotVertical (false: the
+  // longitudinal profile's stays unturned).
+  bool courierTurns = true;
   int charWidth = 12, charHeight = 20;  // character box, units
   bool twoPointZoom = false;            // 418 and the two clicks
   bool homeKey = true;                  // Home as Back (409)
   int znodeFloor = 0;                   // lowest level of Z-val k-- (965)
+  // Ctrl with the arrows scales one axis alone (the profile windows): Up
+  // and Down the vertical magnification by 1.3 and 0.7, Left and Right the
+  // horizontal one by 0.7 and 1.3.
+  bool ctrlArrowsScale = false;
 };
 
 // What a window's own command did.

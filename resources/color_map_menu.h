@@ -9,9 +9,6 @@ inline constexpr MenuEntry kColorMapScaleItems[] = {
     kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin,
     kScaleHigher,  kScaleLower,  kScaleBack,  kScaleTwoPoint};
 
-inline constexpr MenuEntry kColorMapSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy,
-                                                     kSystemBedchange};
-
 // The quantities: 941 to 947 are the states 1 to 7, 935 the bed changes (14).
 inline constexpr MenuEntry kColorMapGraphItems[] = {
     {941, "~Horiz. Velocity"}, {942, "~Depth"},         {943, "~Substrate"},
@@ -26,7 +23,7 @@ inline constexpr MenuEntry kColorMapZvalItems[] = {
 inline constexpr MenuEntry kColorMapMenu[] = {
     kMovePulldown,
     {kScaleMenuId, "~Scale", kColorMapScaleItems},
-    {kSystemMenuId, "S~ystem", kColorMapSystemItems},
+    kSystemBedchangePulldown,
     {kGraphMenuId, "~Graph", kColorMapGraphItems},
     kLvalPulldown,
     {kZvalMenuId, "~Z-val node", kColorMapZvalItems},

@@ -12,8 +12,6 @@ inline constexpr MenuEntry kContourScaleItems[] = {
     kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin,     kScaleHigher,
     kScaleLower,   kScaleBack,   kScaleTwoPoint, {7162, "~Values"}};
 
-inline constexpr MenuEntry kContourSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy};
-
 inline constexpr MenuEntry kWaterQualityItems[] = {
     {941, "Component ~1"},  {942, "Component ~2"},  {943, "Component ~3"},
     {944, "Component ~4"},  {945, "Component ~5"},  {946, "Component ~6"},
@@ -39,7 +37,7 @@ inline constexpr MenuEntry kContourGraphItems[] = {
 inline constexpr MenuEntry kContourMenu[] = {
     kMovePulldown,
     {kScaleMenuId, "~Scale", kContourScaleItems},
-    {kSystemMenuId, "S~ystem", kContourSystemItems},
+    kSystemPulldown,
     {kGraphMenuId, "~Graph", kContourGraphItems},
     kLvalPulldown,
     kZvalPulldown,

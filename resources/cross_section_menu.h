@@ -8,12 +8,6 @@ namespace resources {
 // The pull-down of the section items (it sends no command).
 constexpr int kXvalMenuId = 908;
 
-inline constexpr MenuEntry kCrossScaleItems[] = {
-    kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin, kScaleHigher,
-    kScaleLower,   kScaleBack,   kScaleVarEnlarge, kScaleVarShrink};
-
-inline constexpr MenuEntry kCrossSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy};
-
 inline constexpr MenuEntry kCrossGraphItems[] = {{701, "~Velocity"}, {1704, "~Grid"}};
 
 // X-val node: i++, i--, the sections 2 to 70.
@@ -24,8 +18,8 @@ inline constexpr MenuEntry kCrossXvalItems[] = {
 
 inline constexpr MenuEntry kCrossMenu[] = {
     kMovePulldown,
-    {kScaleMenuId, "~Scale", kCrossScaleItems},
-    {kSystemMenuId, "S~ystem", kCrossSystemItems},
+    kScalePulldown,
+    kSystemPulldown,
     {kGraphMenuId, "~Graph", kCrossGraphItems},
     {kXvalMenuId, "~X-val node", kCrossXvalItems},
 };

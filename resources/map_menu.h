@@ -9,9 +9,6 @@ inline constexpr MenuEntry kMapScaleItems[] = {
     kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin, kScaleHigher,
     kScaleLower,   kScaleBack,   kScaleVarEnlarge, kScaleVarShrink, kScaleTwoPoint};
 
-inline constexpr MenuEntry kMapSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy,
-                                                kSystemBedchange};
-
 inline constexpr MenuEntry kMapGraphItems[] = {
     {700, "~Concentration"},       {701, "~Velocity"}, {702, "~Diffusion"},
     {703, "~Kinetic energy"},      {930, "~Sed. sample no."},
@@ -20,7 +17,7 @@ inline constexpr MenuEntry kMapGraphItems[] = {
 inline constexpr MenuEntry kMapMenu[] = {
     kMovePulldown,
     {kScaleMenuId, "~Scale", kMapScaleItems},
-    {kSystemMenuId, "S~ystem", kMapSystemItems},
+    kSystemBedchangePulldown,
     {kGraphMenuId, "~Graph", kMapGraphItems},
     kLvalPulldown,
     kZvalPulldown,

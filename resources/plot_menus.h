@@ -48,7 +48,21 @@ inline constexpr MenuEntry kTimerItems[] = {
     {9571, "~Start"}, {9581, "~End"},   {0, nullptr},      {9511, "~2 S"}, {9521, "~5 S"},
     {9531, "1~0 S"},  {9541, "20 S"},   {9551, "50 S"},    {9561, "~100 S"}};
 
+// The Scale items of the windows without the two-point zoom.
+inline constexpr MenuEntry kScaleItems[] = {
+    kScaleEnlarge, kScaleShrink, kScaleThick, kScaleThin, kScaleHigher,
+    kScaleLower,   kScaleBack,   kScaleVarEnlarge, kScaleVarShrink};
+
+// The System items, without and with the bed change.
+inline constexpr MenuEntry kSystemItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy};
+inline constexpr MenuEntry kSystemBedchangeItems[] = {kSystemTextOffOn, kSystemSave, kSystemCopy,
+                                                      kSystemBedchange};
+
 inline constexpr MenuEntry kMovePulldown{kMoveMenuId, "~Move", kMoveItems};
+inline constexpr MenuEntry kScalePulldown{kScaleMenuId, "~Scale", kScaleItems};
+inline constexpr MenuEntry kSystemPulldown{kSystemMenuId, "S~ystem", kSystemItems};
+inline constexpr MenuEntry kSystemBedchangePulldown{kSystemMenuId, "S~ystem",
+                                                    kSystemBedchangeItems};
 inline constexpr MenuEntry kLvalPulldown{kLvalMenuId, "~L-val concentraton", kLvalItems};
 inline constexpr MenuEntry kZvalPulldown{kZvalMenuId, "~Z-val node", kZvalItems};
 inline constexpr MenuEntry kTimerPulldown{kTimerMenuId, "T~imer", kTimerItems};

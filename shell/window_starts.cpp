@@ -4,9 +4,12 @@
 #include "graphics/color_map_window.h"
 #include "graphics/contour_window.h"
 #include "graphics/cross_section_window.h"
+#include "graphics/longitudinal_window.h"
 #include "graphics/map_window.h"
 #include "graphics/vector_color_map.h"
 #include "graphics/vector_color_map_3d.h"
+#include "graphics/verify_file.h"
+#include "graphics/verify_windows.h"
 #include "grideditor/grid_editor.h"
 
 WindowStarts builtWindows() {
@@ -19,6 +22,10 @@ WindowStarts builtWindows() {
   w.contour = graphics::ContourThread;
   w.colorMap = graphics::openColorMapWindow;
   w.crossSection = graphics::openCrossSectionWindow;
+  w.longProfile = graphics::openLongitudinalWindow;
+  w.verifyProfile = graphics::openVerifyProfileWindow;
+  w.verifyMap = graphics::openVerifyMapWindow;
+  w.readVerify = ReadVerify;
   w.animation = graphics::AnimateThread;
   return w;
 }

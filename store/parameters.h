@@ -210,6 +210,7 @@ inline double VerifyXY[60][2]; // x, y of each profile
 inline VerifyPoint VerifyValues[60][12];  // [profile][point]; row 0 the means
 inline int NoVerifyValues[60];
 inline int NoVerifyProfiles;
+inline int IndexVerifyProfiles;  // velocity shown: 0 magnitude, 1 x, 2 y, 3 along the profiles' line
 
 // --- Dialog values of the grid editor and the channel-size dialog ----------
 inline int idial, jdial;

@@ -336,9 +336,13 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
     std::atomic<int> *flag;
     const char *title;
   };
+  writeFile("verify", "P 12 13 1\n0.5 0.2 0.0\n");  // read before the verification windows
   for (const Plot &p : {Plot{1120, &gFlagColorMap, " ColorMap Graphics "},
                         Plot{301, &gFlagCross, " Cross-section "},
-                        Plot{9121, &gFlagContour, " Contour map "}}) {
+                        Plot{9121, &gFlagContour, " Contour map "},
+                        Plot{107, &gFlagLong, " Longitudinal "},
+                        Plot{9122, &gFlagVerifyProfile, " VerifyProfile "},
+                        Plot{9123, &gFlagVerifyMap, " VerifyMap Graphics "}}) {
     command(p.id);
     platform::FakeHost *w = fake_->windows.find(p.title);
     ASSERT_NE(w, nullptr) << p.id;
@@ -346,6 +350,20 @@ TEST_F(MainCommands, TheBuiltWindowsOpenWithTheirFlag) {
     w->closeWindow();
     EXPECT_EQ(*p.flag, 0);
   }
+
+  EXPECT_EQ(NoVerifyProfiles, 1);
+
+  // A "verify" that does not read: the box, no window, the tables kept.
+  writeFile("verify", "P 12 13 1\n0.5 0.2\n");
+  const std::size_t before = fake_->windows.count();
+  for (int id : {9122, 9123}) {
+    command(id);
+    EXPECT_EQ(boxes().back().text, "An error occured during reading of the 'verify' file");
+  }
+  EXPECT_EQ(fake_->windows.count(), before);
+  EXPECT_EQ(gFlagVerifyProfile + gFlagVerifyMap, 0);
+  EXPECT_EQ(VerifyXY[0][1], 13.0);
+  NoVerifyProfiles = 0;
 
   command(105);
   platform::FakeHost *animation = fake_->windows.find(" Animation window ");

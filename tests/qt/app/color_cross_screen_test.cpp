@@ -11,10 +11,9 @@
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
+using screen::openFromMenu;
 using screen::pixelsOf;
 using screen::saveArtifact;
-
-using screen::openFromMenu;
 
 class ColorCrossScreenTest : public QObject {
   Q_OBJECT
