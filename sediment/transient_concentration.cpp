@@ -1,11 +1,13 @@
 // Bed cells (k = 2), the boundary values of the solve: with In the inflow
 // sum of the bed cell (its coefficients times the neighbours' values, plus
 // its source), Out the coefficients with which the neighbours take from it
-// (with the storage V/TimeStep), a single-block bed cell takes
+// (with the storage V/TimeStep), a bed cell takes
 //   max(In / ap, min(Cmax, c0 bedgrain[l])),
 // Cmax = (S ConvCoef / TimeStep + In) / Out the value at which the whole
 // volume S of size l in the active layer would be eroded within the step.
-// Joint grids take max(In / ap, c0 bedgrain[l]).
+// Joint grids take the same limit, with the neighbours and coefficients
+// across the joints and the joint sources in In: a bed without material
+// must not give sediment there either.
 #include "sediment/transient_concentration.h"
 
 #include <algorithm>
@@ -45,12 +47,12 @@ void clip(int l, double &bound) {
     }
 }
 
-void singleBlockBedCells(int l) {
+void bedCells(int l) {
   for (int i = 2; i <= xnumber; ++i)
     for (int j = 2; j <= ynumber; ++j) {
       if (OBlok[i][j][2] == 0) continue;
       const BedExchange e = bedExchange(l, i, j, false);
-      const double in = e.in + source[i][j][2];
+      const double in = e.in + source[i][j][2];  // the source holds the joint term
       const double out = storage(i, j, 2) + e.out;
       const double E = in / ap[l][i][j][2];
       const double supply = m_armap[i][j] * bedgrain[l][i][j] * bedgrain[0][i][j];  // m3 of bed
@@ -58,15 +60,6 @@ void singleBlockBedCells(int l) {
       const double Ceq = conc[l][i][j][0] * bedgrain[l][i][j];
       const double c = std::max(E, std::min(Cmax, Ceq));
       conc[l][i][j][2] = c < 1e-30 ? 0.0 : c;
-    }
-}
-
-void jointBedCells(int l) {
-  for (int i = 2; i <= xnumber; ++i)
-    for (int j = 2; j <= ynumber; ++j) {
-      if (OBlok[i][j][2] == 0) continue;
-      const double E = (bedExchange(l, i, j, false).in + source[i][j][2]) / ap[l][i][j][2];
-      conc[l][i][j][2] = std::max(E, conc[l][i][j][0] * bedgrain[l][i][j]);
     }
 }
 
@@ -107,10 +100,7 @@ void innerIterations(double &clipBound) {
       solveWithJointInflow(l);
       flushSmall(l);
       if (SedimentScheme == 1) clip(l, clipBound);
-      if (MBNo == 0)
-        singleBlockBedCells(l);
-      else
-        jointBedCells(l);
+      bedCells(l);
     }
   }
 }

@@ -174,7 +174,8 @@ QImage GlSurface::grabFrame() {
   ContextSink sink;
   WindowEvents::glPaint(logic_, sink, pixels());
   glFinish();
-  const int w = width(), h = height();
+  const Size frame = pixels();
+  const int w = frame.width, h = frame.height;
   QImage image(w, h, QImage::Format_RGBA8888);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

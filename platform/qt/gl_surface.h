@@ -42,7 +42,12 @@ class GlSurface final : public QWindow {
  private:
   void setUp();
   bool current();
-  Size pixels() const { return {width(), height()}; }
+  // The framebuffer's size, which the viewport spans: on a scaled screen it
+  // has more pixels than the window has logical ones.
+  Size pixels() const {
+    const qreal ratio = devicePixelRatio();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+  }
 
   WindowLogic &logic_;
   GlSurfaceKind kind_;

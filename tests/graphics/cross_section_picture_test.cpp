@@ -163,6 +163,21 @@ TEST_F(CrossPicture, TheYcVariantTakesOneFactorForBothAxesAndThickEnlargesBothBy
   EXPECT_EQ(black[1], outlineOfFirstCell(f * std::sqrt(1.25)));
 }
 
+// Coordinates of a map projection (beyond 10000 m) give the picture of the
+// same section near the origin: the minima start at the section's values.
+TEST_F(CrossPicture, TheYcVariantOfASectionFarFromTheOriginIsThePictureOfTheSameSectionNearIt) {
+  buildSection(5, 6, 4);
+  FlagXCYC = 1;
+  graph = 'g';
+  const std::vector<std::string> near = drawnIn(record(false), "black");
+  for (int j = 0; j <= 7; ++j)
+    for (int k = 0; k <= 5; ++k) {
+      Yc[3][j][k] += 250000.0;
+      zval[3][j][k] += 12000.0;
+    }
+  EXPECT_EQ(drawnIn(record(false), "black"), near);
+}
+
 TEST_F(CrossPicture, TheYcVariantDrawsTheSectionEdgesWallsAndArrows) {
   buildSection(5, 6, 4);
   FlagXCYC = 1;

@@ -256,14 +256,16 @@ TEST_F(MapWindowTest, TimerItemsSetTheirPeriods) {
   }
 }
 
-TEST_F(MapWindowTest, BedChangeIsRefusedWithTheBlockedBoxWhileAComputationRuns) {
+// gFlagRead: results are being read into the arrays, or the grid editor sets
+// the model up again from its grid.
+TEST_F(MapWindowTest, BedChangeIsRefusedWithTheBlockedBoxWhileAComputationOrAReadingRuns) {
   FakeHost &w = open();
-  for (std::atomic<int> *flag : {&gFlagFlow, &gFlagSedim, &gFlagComp}) {
+  for (std::atomic<int> *flag : {&gFlagFlow, &gFlagSedim, &gFlagComp, &gFlagRead}) {
     *flag = 1;
     w.command(134);
     *flag = 0;
   }
-  ASSERT_EQ(fake.messageBoxes.shown().size(), 3u);
+  ASSERT_EQ(fake.messageBoxes.shown().size(), 4u);
   const platform::ShownMessage &box = fake.messageBoxes.shown()[0];
   EXPECT_EQ(box.text, "The model you are trying to start is currently blocked by another process");
   EXPECT_EQ(box.title, "Information message");

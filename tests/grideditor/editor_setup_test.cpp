@@ -144,6 +144,19 @@ TEST_F(EditorSetup, AGridFileThatCannotBeCreatedIsABox) {
   EXPECT_TRUE(claim(readResultGuard()));
 }
 
+// A grid file that does not take the whole grid (a full disk) is not set up
+// from.
+TEST_F(EditorSetup, AGridFileThatCannotBeWrittenWholeIsABox) {
+  std::remove("koordina");
+  std::filesystem::create_symlink("/dev/full", "koordina");
+  std::remove("boogie");
+  open().command(7226);
+  EXPECT_EQ(boxes(), std::vector<std::string>{"Error message: File koordina could not be opened"});
+  EXPECT_TRUE(fake.threads.stacks().empty());
+  EXPECT_FALSE(std::filesystem::exists("boogie"));
+  EXPECT_TRUE(claim(readResultGuard()));
+}
+
 // 9 x 7 nodes with the interior pushed about.
 class EditorGenerators : public EditorCase {
  protected:

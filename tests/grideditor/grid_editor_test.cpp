@@ -117,6 +117,29 @@ TEST_F(EditorWindow, ADragMovesTheNodeInThePlanByTheTravelOverTheScaleAndKeepsIt
   EXPECT_DOUBLE_EQ(xval[5][4], 42.5);
 }
 
+// P 2 with a scale of 0 puts every node at one X: the hit node keeps its
+// place (no infinity) and the zoom waits for another second corner.
+TEST_F(EditorWindow, AZeroScaleNeitherDragsNorZooms) {
+  xscale = 0.0;
+  platform::FakeHost &w = open();
+  ASSERT_EQ(editor().view.sx, 0.0);
+  const Point n = editor().view.node(5, 4);
+  w.button1Down(n.x, n.y);
+  ASSERT_EQ(editor().FlagHit, 1);
+  const int i = editor().iHit, j = editor().jHit;
+  const double x = xval[i][j], y = yval[i][j];
+  w.button1Up(n.x + 10, n.y + 8);
+  EXPECT_EQ(xval[i][j], x);
+  EXPECT_EQ(yval[i][j], y);
+  const double movex = editor().view.e_movex, movey = editor().view.e_movey;
+  w.command(418);
+  click(100, 100);
+  click(200, 120);
+  EXPECT_EQ(editor().FlagNoMovePoint, 3);
+  EXPECT_EQ(editor().view.e_movex, movex);
+  EXPECT_EQ(editor().view.e_movey, movey);
+}
+
 TEST_F(EditorWindow, APaintBetweenHitAndReleaseEndsTheDrag) {
   platform::FakeHost &w = open();
   const Point n = nodeAt(2, 2);

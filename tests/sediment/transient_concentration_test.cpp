@@ -78,10 +78,12 @@ TEST_F(TransientStep, ActiveLayerIsNeverOverdrawn) {
   EXPECT_NEAR(BedMove[2][3], -2e-6, 2e-6 * 1e-5);  // the first column erodes nearly all
 }
 
-// On a joint grid the bed cells take at least what the bed offers, c0
-// bedgrain[l], whatever the active layer holds: an empty one does not limit
-// them as it does on a single block.
-TEST_F(TransientStep, JointGridBedCellsAreNotLimitedByTheActiveLayer) {
+// An empty active layer has nothing to give, on a joint grid as on a single
+// block; and a bed at its non-erodible level neither erodes nor feeds the
+// water (on a joint grid it used to give c0 bedgrain[l] every step: 0.15 m
+// of erosion in three steps that the grid could not take, with sediment
+// from nowhere in the water).
+TEST_F(TransientStep, JointGridBedCellsAreLimitedByTheActiveLayer) {
   for (const int joints : {0, 1}) {
     SCOPED_TRACE(joints);
     FreeArrays();
@@ -101,11 +103,18 @@ TEST_F(TransientStep, JointGridBedCellsAreNotLimitedByTheActiveLayer) {
       for (int j = 2; j <= ynumber; ++j) {
         SCOPED_TRACE(i);
         SCOPED_TRACE(j);
-        if (joints == 1) {
-          EXPECT_DOUBLE_EQ(conc[1][i][j][2], 0.3);
-        } else {
-          EXPECT_LT(conc[1][i][j][2], 1e-9);
-        }
+        EXPECT_LT(conc[1][i][j][2], 1e-9);
+      }
+
+    for (int i = 0; i <= xnumber + 1; ++i)
+      for (int j = 0; j <= ynumber + 1; ++j) Surfaces[3][i][j] = zval[i][j][0];
+    morphology_tsc();
+    for (int i = 2; i <= xnumber; ++i)
+      for (int j = 2; j <= ynumber; ++j) {
+        SCOPED_TRACE(i);
+        SCOPED_TRACE(j);
+        EXPECT_EQ(BedMove[i][j], 0.0);
+        for (int k = 2; k <= znumber; ++k) EXPECT_EQ(conc[1][i][j][k], 0.0);
       }
   }
   MBNo = 0;

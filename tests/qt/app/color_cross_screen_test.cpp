@@ -6,8 +6,6 @@
 
 #include "graphics/color_map_window.h"
 #include "platform/qt/application.h"
-#include "resources/main_menu.h"
-#include "shell/main_window.h"
 #include "tests/qt/app/screen_support.h"
 
 using platform::qt::FrameWindow;
@@ -23,10 +21,7 @@ class ColorCrossScreenTest : public QObject {
     QVERIFY(dir_.isValid());
     QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
-    hwndMain = platform::createWindow(
-        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
-        std::make_unique<MainWindow>());
-    QTRY_VERIFY((main_ = screen::findFrame(" TORVU 1.4 ")) != nullptr);
+    QVERIFY((main_ = screen::openMainWindow()) != nullptr);
   }
 
   void cleanupTestCase() {

@@ -42,10 +42,7 @@ class ProfileScreenTest : public QObject {
     QCOMPARE(screen::setUpExampleChannel(dir_), 0);
     QCOMPARE(gFlagInit.load(), 1);
     writeVerify();
-    hwndMain = platform::createWindow(
-        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
-        std::make_unique<MainWindow>());
-    QTRY_VERIFY((main_ = screen::findFrame(" TORVU 1.4 ")) != nullptr);
+    QVERIFY((main_ = screen::openMainWindow()) != nullptr);
     ynode = 6;     // the middle line of the channel
     zscale = 20.0;  // the control file's height scale: 1 m of water, 140 units
   }

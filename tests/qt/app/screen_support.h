@@ -13,6 +13,9 @@
 #include <filesystem>
 
 #include "platform/qt/frame_window.h"
+#include "platform/services.h"
+#include "resources/main_menu.h"
+#include "shell/main_window.h"
 #include "shell/setup_thread.h"
 #include "store/model.h"
 
@@ -57,6 +60,19 @@ inline int setUpExampleChannel(const QTemporaryDir &dir) {
   std::filesystem::current_path(here);
   SetArraysZero();
   return InitialSetup();
+}
+
+// Opens the main window as the program's start does (with the screen's
+// colour count, which the OpenGL commands test); its frame once it shows,
+// null when it does not.
+inline platform::qt::FrameWindow *openMainWindow() {
+  nColors = platform::screenColorCount();
+  hwndMain = platform::createWindow(
+      platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
+      std::make_unique<MainWindow>());
+  platform::qt::FrameWindow *main = nullptr;
+  return QTest::qWaitFor([&] { return (main = findFrame(" TORVU 1.4 ")) != nullptr; }) ? main
+                                                                                        : nullptr;
 }
 
 // Chooses the item of the main menu's command and waits for the window's

@@ -93,6 +93,11 @@ class GlTest : public QObject {
     const QImage image = frame->glSurface()->grabFrame();
     saveArtifact(image, "gl-quad.png");
     QVERIFY(!image.isNull());
+    // The whole framebuffer: device pixels, more than the logical ones on a
+    // scaled screen.
+    const platform::qt::GlSurface &surface = *frame->glSurface();
+    QCOMPARE(image.width(), qRound(surface.width() * surface.devicePixelRatio()));
+    QCOMPARE(image.height(), qRound(surface.height() * surface.devicePixelRatio()));
     const int w = image.width(), h = image.height();
     QCOMPARE(QColor(image.pixel(w / 2, h / 2)).rgb() & 0xFFFFFF, 0x0000FFu);
     QCOMPARE(QColor(image.pixel(2, 2)).rgb() & 0xFFFFFF, 0xFFFFFFu);
