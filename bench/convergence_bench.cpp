@@ -5,8 +5,8 @@
 // with the settings the example uses (example:1). The result file is written
 // only at convergence. The 160k-cell runs take minutes and run only when the
 // filter names them:
-//   build/rel/benchmarks --benchmark_filter=Convergence/kcells:20
-//   build/rel/benchmarks --benchmark_filter=Convergence/kcells:160
+//   build/test-plain/benchmarks --benchmark_filter=Convergence/kcells:20
+//   build/test-plain/benchmarks --benchmark_filter=Convergence/kcells:160
 // ctest does not run it.
 #include <benchmark/benchmark.h>
 #include <algorithm>

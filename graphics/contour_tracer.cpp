@@ -24,11 +24,18 @@ ContourTracer::ContourTracer(const PlanTransform &plan, int lev)
 
 // The start candidates in the order of the search; the conditions that hang
 // on the multi-block maps alone are settled here. The search tests the rest
-// (an unmarked triangle, the level between the two nodes) as it goes.
+// (an unmarked triangle, the level between the two nodes) as it goes. The
+// level is tested on the nodes of the edge the line starts on, joint corners
+// included: on a joint cell the plain node pairs of the row and joint rules
+// are not that edge, and a start there put its first point on a node far
+// from the level.
 void ContourTracer::addStarts() {
   const int X = X_, Y = Y_;
-  const auto add = [this](int I, int J, Triangle tri, Edge entry, Node p, Node q) {
-    starts_.push_back({{I, J, tri, entry}, p, q});
+  const auto add = [this](int I, int J, Triangle tri, Edge entry) {
+    const Position at{I, J, tri, entry};
+    Node p, q;
+    edgeNodes(at, entry, p, q);
+    starts_.push_back({at, p, q});
   };
   const auto free = [](int i, int j) { return Pi1MultiBlock[i][j][0] == 0; };
   starts_.reserve(4 * static_cast<std::size_t>(X) * Y);
@@ -39,22 +46,22 @@ void ContourTracer::addStarts() {
     if (c < 2 || c > X) continue;
     const int a = Pi1MultiBlock[c][Y][0], b = Pi1MultiBlock[c][Y][1];
     if (a < 1 || a > X || b < 1 || b > Y) continue;
-    add(c, Y, UpperRight, E2, {c, Y}, {a, b});
+    add(c, Y, UpperRight, E2);
   }
   for (int i = 2; i <= X; ++i)  // bottom row
-    if (free(i, 1)) add(i, 2, LowerLeft, E1, {i, 1}, {i - 1, 1});
+    if (free(i, 1)) add(i, 2, LowerLeft, E1);
   for (int j = 2; j <= Y; ++j)  // right column
-    add(X, j, UpperRight, E1, {X, j}, {X, j - 1});
+    add(X, j, UpperRight, E1);
   for (int i = X; i >= 2; --i)  // top row
-    if (free(i, Y)) add(i, Y, UpperRight, E2, {i, Y}, {i - 1, Y});
+    if (free(i, Y)) add(i, Y, UpperRight, E2);
   for (int j = Y; j >= 2; --j)  // left column
-    if (free(2, j)) add(2, j, LowerLeft, E2, {1, j}, {1, j - 1});
+    if (free(2, j)) add(2, j, LowerLeft, E2);
   for (int j = 3; j <= Y - 1; ++j)  // interior
     for (int i = 3; i <= X - 1; ++i) {
-      if (free(i, j - 1)) add(i, j, LowerLeft, E1, {i, j - 1}, {i - 1, j - 1});
-      if (free(i, j)) add(i, j, LowerLeft, E2, {i - 1, j}, {i - 1, j - 1});
-      add(i, j, UpperRight, E1, {i, j}, {i, j - 1});
-      if (free(i, j)) add(i, j, UpperRight, E2, {i, j}, {i - 1, j});
+      if (free(i, j - 1)) add(i, j, LowerLeft, E1);
+      if (free(i, j)) add(i, j, LowerLeft, E2);
+      add(i, j, UpperRight, E1);
+      if (free(i, j)) add(i, j, UpperRight, E2);
     }
 }
 

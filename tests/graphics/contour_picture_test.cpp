@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "flow3d/metric.h"
 #include "flow3d/multiblock.h"
@@ -382,6 +384,56 @@ TEST_F(ContourPicture, ALineCrossesAMultiBlockJointIntoTheMainBlock) {
   }
   EXPECT_TRUE(crossed);
   MBNo = 0;
+}
+
+// Side blocks joined to either bank, planes z = x + a y: every point of
+// every line lies on its level. On the joint column the row and joint start
+// rules named plain node pairs that are not the edge the line starts on, so
+// a line began on a node of another level (bank j = 1: the bottom row at
+// z = -0.3 for the level 0.7, drawn as a segment across the joint cell, and
+// the joint rule at z = 2.7 for the level 3.1).
+TEST_F(ContourPicture, LinesOnSideBlocksStartOnlyWhereTheLevelCrossesTheirEdge) {
+  for (const bool bankTwo : {true, false})
+    for (const double a : {0.3, 0.0}) {
+    SCOPED_TRACE(std::string(bankTwo ? "side block at j = 1" : "side block at j = ynumber") +
+                 ", a = " + std::to_string(a));
+    plainStore(8, 4, 4, 1);
+    MBNo = 1;
+    MBSkjot[1] = 5;
+    MBStart[1] = bankTwo ? 2 : -2;
+    ASSERT_EQ(qzalloc(), 0);
+    viewDefaults();
+    fillSideBlockNodes(5, bankTwo);
+    metric();
+    MultiBlockInit();
+    const auto plane = [a](double x, double y) { return x + a * y; };
+    for (int i = 0; i <= 9; ++i)
+      for (int j = 0; j <= 5; ++j) {
+        zval[i][j][0] = plane(xval[i][j], yval[i][j]);
+        for (int k = 0; k <= 5; ++k) {
+          Xc[i][j][k] = xval[i][j];
+          Yc[i][j][k] = yval[i][j];
+        }
+      }
+    graph = 'z';
+    const double levels[5] = {0.5, 0.7, 1.5, 2.2, 3.1};
+    givenLevels({levels[0], levels[1], levels[2], levels[3], levels[4]});
+    // Plot units per metre and the origin, from two nodes of the grid.
+    const double fx = plotX(1.0) - plotX(0.0), fy = plotY(1.0) - plotY(0.0);
+    const std::map<std::string, double> levelOf = {
+        {"darkblue", levels[0]}, {"blue", levels[1]}, {"cyan", levels[2]},
+        {"green", levels[3]},   {"pink", levels[4]}};
+    const std::vector<ContourCase::Line> lines = contourLines(record(false));
+    ASSERT_FALSE(lines.empty());
+    for (const ContourCase::Line &l : lines)
+      for (const Point &p : l.points) {
+        const double x = (p.x - plotX(0.0)) / fx, y = (p.y - plotY(0.0)) / fy;
+        // Truncation moves a point by less than a unit in x and y.
+        EXPECT_NEAR(plane(x, y), levelOf.at(l.color), 1.3 / fx + a * 1.3 / fy)
+            << l.color << " (" << p.x << ", " << p.y << ")";
+      }
+    MBNo = 0;
+    }
 }
 
 using ContourPictureDeath = ContourCase;
