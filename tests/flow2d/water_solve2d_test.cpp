@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow3d/water_solve.h"
@@ -20,6 +21,34 @@
 namespace {
 
 using DepthAveraged = DepthAveragedCase;
+
+// Whether the text from `at` on reads as the pattern: each '#' a number in
+// %.2e ("1.23e-04", "-1.23e+04"), each '%' one or more digits, every other
+// character itself.
+bool readsAs(const std::string &text, std::size_t at, std::string_view pattern) {
+  if (at == std::string::npos) return false;
+  const auto digit = [&](std::size_t p) {
+    return p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]));
+  };
+  const auto is = [&](std::size_t p, char c) { return p < text.size() && text[p] == c; };
+  std::size_t p = at;
+  for (const char c : pattern) {
+    if (c == '#') {
+      if (is(p, '-')) ++p;
+      if (!digit(p) || !is(p + 1, '.') || !digit(p + 2) || !digit(p + 3) || !is(p + 4, 'e') ||
+          !(is(p + 5, '+') || is(p + 5, '-')) || !digit(p + 6) || !digit(p + 7))
+        return false;
+      p += 8;
+    } else if (c == '%') {
+      if (!digit(p)) return false;
+      while (digit(p)) ++p;
+    } else {
+      if (!is(p, c)) return false;
+      ++p;
+    }
+  }
+  return true;
+}
 
 // The channel converges; the log lines of a reporting iteration have their
 // two formats, and the result file holds the rebuilt profile: logarithmic
@@ -35,11 +64,13 @@ TEST_F(DepthAveraged, UniformChannelConvergesWithARebuiltProfile) {
   const std::string log = readFile("boogie");
   EXPECT_NE(log.find("Solution converged\n"), std::string::npos);
   // Both lines whole, every number in %8.2e.
-  const std::string e = "-?[0-9]\\.[0-9]{2}e[-+][0-9]{2}";
-  EXPECT_TRUE(std::regex_search(log, std::regex("\nIter: 1, Resid:( " + e + "){6}\n")));
-  EXPECT_TRUE(std::regex_search(
-      log, std::regex("\nCont: " + e + ", DefMax: " + e + ", U,V\\([0-9]+,[0-9]+,\\): " + e +
-                      " " + e + "\nIter: 2, ")));
+  const std::size_t iter1 = log.find("\nIter: 1, Resid:");
+  ASSERT_NE(iter1, std::string::npos);
+  EXPECT_TRUE(readsAs(log, iter1, "\nIter: 1, Resid: # # # # # #\n"));
+  const std::size_t iter2 = log.find("\nIter: 2, ");
+  ASSERT_NE(iter2, std::string::npos);
+  EXPECT_TRUE(readsAs(log, log.rfind("\nCont: ", iter2),
+                      "\nCont: #, DefMax: #, U,V(%,%,): # #\nIter: 2, "));
 
   const int i = 10, j = 5;
   // The mean velocity of the column carries the discharge: 5 m3/s over 10 m.
