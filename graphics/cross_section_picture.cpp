@@ -120,16 +120,8 @@ double drawYcSection(Canvas &canvas, const PlotView &view, const CrossScales &s)
   for (int j = 2; j <= ynumber; ++j) {
     for (int k = 2; k <= znumber; ++k) {
       const SectionCell cell{node(j - 1, k), node(j, k), node(j, k - 1), node(j - 1, k - 1)};
-      if (graph == 'g') {
-        pen.color(Color::Black);
-        cellOutline(pen.draw(), cell);
-        continue;
-      }
-      coordinateCellEdges(pen, cell, WallJ[i][j][k], WallK[i][j][k], j == 2, j == ynumber, k == 2,
-                          k == znumber);
-      centreArrow(pen, (cell.ul.x + cell.ur.x + cell.lr.x + cell.ll.x) / 4.0,
-                  (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0, yvel[i][j][k] * gain,
-                  zvel[i][j][k] * gain);
+      coordinateCell(pen, cell, WallJ[i][j][k], WallK[i][j][k], j == 2, j == ynumber, k == 2,
+                     k == znumber, yvel[i][j][k] * gain, zvel[i][j][k] * gain);
     }
   }
   return f;

@@ -176,16 +176,8 @@ void drawXcSection(Canvas &canvas, const PlotView &view, const LongScales &s) {
   for (int i = 2; i <= xnumber; ++i)
     for (int k = 2; k <= znumber; ++k) {
       const SectionCell cell{node(i - 1, k), node(i, k), node(i, k - 1), node(i - 1, k - 1)};
-      if (graph == 'g') {
-        pen.color(Color::Black);
-        cellOutline(pen.draw(), cell);
-        continue;
-      }
-      coordinateCellEdges(pen, cell, WallI[i][j][k], WallK[i][j][k], i == 2, i == xnumber, k == 2,
-                          k == znumber);
-      centreArrow(pen, (cell.ul.x + cell.ur.x + cell.lr.x + cell.ll.x) / 4.0,
-                  (cell.ul.y + cell.ur.y + cell.lr.y + cell.ll.y) / 4.0, xvel[i][j][k] * gain,
-                  zvel[i][j][k] * gain);
+      coordinateCell(pen, cell, WallI[i][j][k], WallK[i][j][k], i == 2, i == xnumber, k == 2,
+                     k == znumber, xvel[i][j][k] * gain, zvel[i][j][k] * gain);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "graphics/section_cells.h"
 
+#include "store/parameters.h"
+
 namespace graphics {
 
 void segment(Pen &pen, Color color, Point a, Point b) {
@@ -38,6 +40,18 @@ void centreArrow(Pen &pen, double x, double y, double dx, double dy) {
   pen.color(Color::Green);
   drawArrow(pen.draw(), {platform::plotInt(x), platform::plotInt(y)},
             {platform::plotInt(x + dx), platform::plotInt(y + dy)});
+}
+
+void coordinateCell(Pen &pen, const SectionCell &c, int side, int bed, bool first, bool last,
+                    bool bottom, bool top, double dx, double dy) {
+  if (graph == 'g') {
+    pen.color(Color::Black);
+    cellOutline(pen.draw(), c);
+    return;
+  }
+  coordinateCellEdges(pen, c, side, bed, first, last, bottom, top);
+  centreArrow(pen, (c.ul.x + c.ur.x + c.lr.x + c.ll.x) / 4.0,
+              (c.ul.y + c.ur.y + c.lr.y + c.ll.y) / 4.0, dx, dy);
 }
 
 }  // namespace graphics

@@ -31,4 +31,10 @@ void coordinateCellEdges(Pen &pen, const SectionCell &c, int side, int bed, bool
 // A green arrow from (x, y) by (dx, dy), plot units.
 void centreArrow(Pen &pen, double x, double y, double dx, double dy);
 
+// A cell of a section drawn over its nodes' coordinates: for `graph` 'g'
+// its outline in black, else its edges (as coordinateCellEdges) and the
+// arrow (dx, dy) from the mean of its corners.
+void coordinateCell(Pen &pen, const SectionCell &c, int side, int bed, bool first, bool last,
+                    bool bottom, bool top, double dx, double dy);
+
 }  // namespace graphics
