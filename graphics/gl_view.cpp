@@ -7,15 +7,15 @@
 #include "platform/window.h"
 #include "store/model.h"
 
-platform::FrameSpec glViewFrame(const char *title, platform::MenuTable menu,
+platform::FrameSetup glViewFrame(const char *title, platform::MenuTable menu,
                                 std::atomic<int> &busyFlag, platform::GlSurfaceKind kind) {
-  platform::FrameSpec spec;
-  spec.title = title;
-  spec.menu = menu;
-  spec.place = {0, 0, 400, 400};
-  spec.busyFlag = &busyFlag;
-  spec.gl = kind;
-  return spec;
+  platform::FrameSetup setup;
+  setup.title = title;
+  setup.menu = menu;
+  setup.place = {0, 0, 400, 400};
+  setup.busyFlag = &busyFlag;
+  setup.gl = kind;
+  return setup;
 }
 
 void clearViewPaint(platform::GlSink &gl) {

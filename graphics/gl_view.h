@@ -10,7 +10,7 @@
 // The frame of a view: the title, the menu, 400 by 400 at the lower left of
 // the screen, the busy flag the platform clears when the window has gone,
 // and the OpenGL client of the kind asked.
-platform::FrameSpec glViewFrame(const char *title, platform::MenuTable menu,
+platform::FrameSetup glViewFrame(const char *title, platform::MenuTable menu,
                                 std::atomic<int> &busyFlag, platform::GlSurfaceKind kind);
 
 // The start of a paint after the projection: the colour-buffer attributes

@@ -49,14 +49,14 @@ void resetView(PlotView &view, const PlotKind &kind) {
   view.yscale = controlScale(kind.verticalScale);
 }
 
-platform::FrameSpec plotFrame(const PlotKind &kind, platform::MenuTable menu) {
-  platform::FrameSpec spec;
-  spec.title = kind.title;
-  spec.menu = menu;
-  spec.busyFlag = kind.busyFlag;
+platform::FrameSetup plotFrame(const PlotKind &kind, platform::MenuTable menu) {
+  platform::FrameSetup setup;
+  setup.title = kind.title;
+  setup.menu = menu;
+  setup.busyFlag = kind.busyFlag;
   // Large enough for the whole 980 by 680 unit picture below the menu bar.
-  spec.place = {30, 40, 1000, 740};
-  return spec;
+  setup.place = {30, 40, 1000, 740};
+  return setup;
 }
 
 }  // namespace graphics

@@ -54,6 +54,6 @@ inline PlotView mapView;
 
 // The frame of a kind's window: its title, menu table and busy flag, with a
 // client that shows the whole picture.
-platform::FrameSpec plotFrame(const PlotKind &kind, platform::MenuTable menu);
+platform::FrameSetup plotFrame(const PlotKind &kind, platform::MenuTable menu);
 
 }  // namespace graphics

@@ -34,12 +34,12 @@ void blockedBox(platform::WindowHost *owner) {
 }  // namespace
 
 void EditThread() {
-  platform::FrameSpec spec;
-  spec.title = " Input Editor ";
-  spec.menu = resources::kEditorMenu;
-  spec.place = {20, 20, 840, 540};
-  spec.busyFlag = &gFlagEdit;
-  platform::openWindow(std::move(spec), [] { return std::make_unique<ClientWinProcEdit>(); });
+  platform::FrameSetup setup;
+  setup.title = " Input Editor ";
+  setup.menu = resources::kEditorMenu;
+  setup.place = {20, 20, 840, 540};
+  setup.busyFlag = &gFlagEdit;
+  platform::openWindow(std::move(setup), [] { return std::make_unique<ClientWinProcEdit>(); });
 }
 
 ClientWinProcEdit::ClientWinProcEdit() { view.home(); }

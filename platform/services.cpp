@@ -24,12 +24,12 @@ T &need(T *service, const char *name) {
 
 }  // namespace
 
-WindowHost *createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) {
-  return need(services().windows, "windows").createWindow(std::move(spec), std::move(logic));
+WindowHost *createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) {
+  return need(services().windows, "windows").createWindow(std::move(setup), std::move(logic));
 }
 
-void openWindow(FrameSpec spec, WindowFactory make) {
-  need(services().windows, "windows").openWindow(std::move(spec), std::move(make));
+void openWindow(FrameSetup setup, WindowFactory make) {
+  need(services().windows, "windows").openWindow(std::move(setup), std::move(make));
 }
 
 std::unique_ptr<Dialog> loadDialog(const DialogTemplate &dialog, WindowHost *owner) {

@@ -98,7 +98,7 @@ struct Place {
 // buffer for the three-dimensional view.
 enum class GlSurfaceKind : unsigned char { None, Rgba, RgbaDepth24 };
 
-struct FrameSpec {
+struct FrameSetup {
   std::string title;  // code page 850, blanks kept
   MenuTable menu;
   Place place;
@@ -183,10 +183,10 @@ class WindowLogic {
 using WindowFactory = std::function<std::unique_ptr<WindowLogic>()>;
 
 // Creates the window at once; only on the GUI thread. Returns its host.
-WindowHost *createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic);
+WindowHost *createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic);
 // Asks the GUI thread to create the window (from any thread); the caller does
 // not wait. The factory runs on the GUI thread.
-void openWindow(FrameSpec spec, WindowFactory make);
+void openWindow(FrameSetup setup, WindowFactory make);
 
 // The event rules every host follows: a host calls these and nothing else of
 // the logic.
@@ -214,8 +214,8 @@ struct WindowEvents {
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
-  virtual WindowHost *createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) = 0;
-  virtual void openWindow(FrameSpec spec, WindowFactory make) = 0;
+  virtual WindowHost *createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) = 0;
+  virtual void openWindow(FrameSetup setup, WindowFactory make) = 0;
 };
 
 }  // namespace platform

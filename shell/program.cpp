@@ -28,7 +28,7 @@ int torvuMain(const std::function<void()> &eventLoop) {
   oneTimeStartUp();
   platform::openMonitor(resources::kMonitorDialog);
   hwndMain = platform::createWindow(
-      platform::FrameSpec{kMainTitle, resources::kMainMenu, kMainPlace, true},
+      platform::FrameSetup{kMainTitle, resources::kMainMenu, kMainPlace, true},
       std::make_unique<MainWindow>());
   char directory[platform::kDirectoryBuffer];
   hwndMain->setTitle(platform::currentDirectory(directory) ? directory : kMainTitle);

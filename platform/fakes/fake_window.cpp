@@ -43,16 +43,16 @@ bool FakeMenu::checked(int id) const {
   return it != items_.end() && it->second.checked;
 }
 
-FakeHost::FakeHost(FrameSpec spec, std::unique_ptr<WindowLogic> logic, FakeWindowSystem *system)
-    : spec_(std::move(spec)), logic_(std::move(logic)), system_(system), title_(spec_.title),
-      menu_(spec_.menu) {
+FakeHost::FakeHost(FrameSetup setup, std::unique_ptr<WindowLogic> logic, FakeWindowSystem *system)
+    : setup_(std::move(setup)), logic_(std::move(logic)), system_(system), title_(setup_.title),
+      menu_(setup_.menu) {
   channel_ = std::make_shared<PostChannel>([this](std::function<void()> call) {
     const std::lock_guard<std::mutex> hold(postLock_);
     posted_.push_back(std::move(call));
   });
   WindowEvents::attach(*logic_, *this);
   logic_->onCreate();
-  if (spec_.gl != GlSurfaceKind::None) {
+  if (setup_.gl != GlSurfaceKind::None) {
     WindowEvents::glSetup(*logic_, gl_);
     WindowEvents::glResize(*logic_, gl_, size_);
   }
@@ -62,7 +62,7 @@ FakeHost::FakeHost(FrameSpec spec, std::unique_ptr<WindowLogic> logic, FakeWindo
 FakeHost::~FakeHost() {
   if (!closed_) {
     channel_->close();
-    WindowEvents::destroy(*logic_, spec_.busyFlag);
+    WindowEvents::destroy(*logic_, setup_.busyFlag);
   }
 }
 
@@ -109,7 +109,7 @@ void FakeHost::savePicture(const std::string &prefix) {
 void FakeHost::repaint() {
   if (closed_) return;
   overlay_.clear();
-  if (spec_.gl != GlSurfaceKind::None) {
+  if (setup_.gl != GlSurfaceKind::None) {
     gl_.reset();
     WindowEvents::glPaint(*logic_, gl_, size_);
     ++repaints_;
@@ -150,18 +150,18 @@ void FakeHost::closeWindow() {
   closed_ = true;
   channel_->close();
   timers_.clear();
-  WindowEvents::destroy(*logic_, spec_.busyFlag);
-  if (spec_.main && system_) system_->mainClosed();
+  WindowEvents::destroy(*logic_, setup_.busyFlag);
+  if (setup_.main && system_) system_->mainClosed();
 }
 
-WindowHost *FakeWindowSystem::createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) {
+WindowHost *FakeWindowSystem::createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
-  windows_.push_back(std::make_unique<FakeHost>(std::move(spec), std::move(logic), this));
+  windows_.push_back(std::make_unique<FakeHost>(std::move(setup), std::move(logic), this));
   return windows_.back().get();
 }
 
-void FakeWindowSystem::openWindow(FrameSpec spec, WindowFactory make) {
-  createWindow(std::move(spec), make());
+void FakeWindowSystem::openWindow(FrameSetup setup, WindowFactory make) {
+  createWindow(std::move(setup), make());
 }
 
 std::size_t FakeWindowSystem::count() const {
@@ -177,7 +177,7 @@ FakeHost &FakeWindowSystem::window(std::size_t n) {
 FakeHost *FakeWindowSystem::find(std::string_view title) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if ((*it)->spec().title == title) return it->get();
+    if ((*it)->setup().title == title) return it->get();
   }
   return nullptr;
 }

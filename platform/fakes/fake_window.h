@@ -43,7 +43,8 @@ class FakeWindowSystem;
 
 class FakeHost final : public WindowHost {
  public:
-  FakeHost(FrameSpec spec, std::unique_ptr<WindowLogic> logic, FakeWindowSystem *system = nullptr);
+  FakeHost(FrameSetup setup, std::unique_ptr<WindowLogic> logic,
+           FakeWindowSystem *system = nullptr);
   ~FakeHost() override;
 
   // Driving, as the user would; each is followed by pump().
@@ -64,7 +65,7 @@ class FakeHost final : public WindowHost {
   T &logicAs() {
     return static_cast<T &>(*logic_);
   }
-  const FrameSpec &spec() const { return spec_; }
+  const FrameSetup &setup() const { return setup_; }
   const std::string &title() const { return title_; }
   const FakeMenu &fakeMenu() const { return menu_; }
   const Picture &picture() const { return picture_; }    // the last recording
@@ -110,7 +111,7 @@ class FakeHost final : public WindowHost {
   void setClientSize(Size size) { size_ = size; }
 
  private:
-  FrameSpec spec_;
+  FrameSetup setup_;
   std::unique_ptr<WindowLogic> logic_;
   FakeWindowSystem *system_;
   std::string title_;
@@ -132,8 +133,8 @@ class FakeHost final : public WindowHost {
 // Creates fake windows at once, from any thread; keeps them for the test.
 class FakeWindowSystem final : public WindowSystem {
  public:
-  WindowHost *createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) override;
-  void openWindow(FrameSpec spec, WindowFactory make) override;
+  WindowHost *createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) override;
+  void openWindow(FrameSetup setup, WindowFactory make) override;
 
   // The windows in the order they were created, closed ones included.
   std::size_t count() const;

@@ -162,14 +162,14 @@ void QtMenu::checkItem(int id, bool checked) {
   }
 }
 
-FrameWindow::FrameWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic)
-    : spec_(std::move(spec)), logic_(std::move(logic)), host_(*this) {
+FrameWindow::FrameWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic)
+    : setup_(std::move(setup)), logic_(std::move(logic)), host_(*this) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(fromCp850(spec_.title));
-  menu_ = std::make_unique<QtMenu>(*this, spec_.menu,
+  setWindowTitle(fromCp850(setup_.title));
+  menu_ = std::make_unique<QtMenu>(*this, setup_.menu,
                                    [this](int id) { WindowEvents::command(*logic_, id); });
-  if (spec_.gl != GlSurfaceKind::None) {
-    gl_ = new GlSurface(*logic_, spec_.gl);
+  if (setup_.gl != GlSurfaceKind::None) {
+    gl_ = new GlSurface(*logic_, setup_.gl);
     glContainer_ = QWidget::createWindowContainer(gl_, this);
     glContainer_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(glContainer_);
@@ -182,11 +182,11 @@ FrameWindow::FrameWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic)
     // Qt drops the call when the window is deleted before it runs.
     if (self) QMetaObject::invokeMethod(self.data(), std::move(call), Qt::QueuedConnection);
   });
-  if (spec_.place.cx > 0) {
-    resize(spec_.place.cx, spec_.place.cy);
+  if (setup_.place.cx > 0) {
+    resize(setup_.place.cx, setup_.place.cy);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int height = screen ? screen->geometry().height() : 768;
-    move(spec_.place.x, height - spec_.place.y - spec_.place.cy);
+    move(setup_.place.x, height - setup_.place.y - setup_.place.cy);
   }
   WindowEvents::attach(*logic_, host_);
   logic_->onCreate();
@@ -210,13 +210,13 @@ void FrameWindow::destroyLogic() {
   destroyed_ = true;
   channel_->close();
   for (auto &[id, timer] : timers_) timer->stop();
-  WindowEvents::destroy(*logic_, spec_.busyFlag);
+  WindowEvents::destroy(*logic_, setup_.busyFlag);
 }
 
 void FrameWindow::closeEvent(QCloseEvent *event) {
   event->accept();
   destroyLogic();
-  if (spec_.main) QCoreApplication::quit();
+  if (setup_.main) QCoreApplication::quit();
 }
 
 void FrameWindow::redraw() {

@@ -66,7 +66,7 @@ class GlSurface;
 
 class FrameWindow final : public QMainWindow {
  public:
-  FrameWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic);
+  FrameWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic);
   ~FrameWindow() override;
 
   WindowLogic &logic() { return *logic_; }
@@ -89,7 +89,7 @@ class FrameWindow final : public QMainWindow {
   void redraw();
   void destroyLogic();
 
-  FrameSpec spec_;
+  FrameSetup setup_;
   std::unique_ptr<WindowLogic> logic_;
   QtHost host_;
   std::unique_ptr<QtMenu> menu_;

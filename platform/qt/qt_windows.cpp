@@ -13,19 +13,19 @@ namespace platform::qt {
 
 QtWindowSystem::~QtWindowSystem() { closeAll(); }
 
-WindowHost *QtWindowSystem::createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) {
+WindowHost *QtWindowSystem::createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) {
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
     std::fprintf(stderr, "createWindow called off the GUI thread\n");
     std::abort();
   }
-  auto *frame = new FrameWindow(std::move(spec), std::move(logic));
+  auto *frame = new FrameWindow(std::move(setup), std::move(logic));
   return &frame->host();
 }
 
-void QtWindowSystem::openWindow(FrameSpec spec, WindowFactory make) {
+void QtWindowSystem::openWindow(FrameSetup setup, WindowFactory make) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
-      [this, spec = std::move(spec), make = std::move(make)] { createWindow(spec, make()); },
+      [this, setup = std::move(setup), make = std::move(make)] { createWindow(setup, make()); },
       Qt::QueuedConnection);
 }
 

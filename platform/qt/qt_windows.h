@@ -13,8 +13,8 @@ class FrameWindow;
 class QtWindowSystem final : public WindowSystem {
  public:
   ~QtWindowSystem() override;
-  WindowHost *createWindow(FrameSpec spec, std::unique_ptr<WindowLogic> logic) override;
-  void openWindow(FrameSpec spec, WindowFactory make) override;
+  WindowHost *createWindow(FrameSetup setup, std::unique_ptr<WindowLogic> logic) override;
+  void openWindow(FrameSetup setup, WindowFactory make) override;
   // Deletes the frames still open (at the end of the application).
   void closeAll();
 };

@@ -74,15 +74,15 @@ platform::FakeHost &openGlView(platform::FakePlatform &fake, std::atomic<int> &f
 
 void expectViewFrame(const platform::FakeHost &view, const std::string &title,
                      const void *menu, int glKind) {
-  const platform::FrameSpec &spec = view.spec();
-  EXPECT_EQ(spec.title, title);
-  EXPECT_EQ(static_cast<const void *>(spec.menu.data()), menu);
-  EXPECT_EQ(spec.place.x, 0);
-  EXPECT_EQ(spec.place.y, 0);
-  EXPECT_EQ(spec.place.cx, 400);
-  EXPECT_EQ(spec.place.cy, 400);
-  EXPECT_EQ(static_cast<int>(spec.gl), glKind);
-  EXPECT_FALSE(spec.main);
+  const platform::FrameSetup &setup = view.setup();
+  EXPECT_EQ(setup.title, title);
+  EXPECT_EQ(static_cast<const void *>(setup.menu.data()), menu);
+  EXPECT_EQ(setup.place.x, 0);
+  EXPECT_EQ(setup.place.y, 0);
+  EXPECT_EQ(setup.place.cx, 400);
+  EXPECT_EQ(setup.place.cy, 400);
+  EXPECT_EQ(static_cast<int>(setup.gl), glKind);
+  EXPECT_FALSE(setup.main);
 }
 
 void expectSetUpErrorBox(const platform::FakePlatform &fake, const std::string &text) {

@@ -8,7 +8,7 @@
 
 using platform::DialogAnswer;
 using platform::FakeHost;
-using platform::FrameSpec;
+using platform::FrameSetup;
 using platform::Key;
 
 namespace {
@@ -17,8 +17,8 @@ class WindowLogicTest : public ::testing::Test {
  protected:
   FakeHost &open(std::atomic<int> *flag = nullptr, std::atomic<int> *work = nullptr,
                  bool main = false) {
-    FrameSpec spec{" Map Graphics ", example::kMenu, {}, main, &busy};
-    platform::createWindow(spec, std::make_unique<TestWindow>(flag, work));
+    FrameSetup setup{" Map Graphics ", example::kMenu, {}, main, &busy};
+    platform::createWindow(setup, std::make_unique<TestWindow>(flag, work));
     return fake.windows.window(fake.windows.count() - 1);
   }
   platform::FakePlatform fake;

@@ -51,7 +51,7 @@ class MainCommands : public InTempDir {
     fake_->threads.setDeferred(true);
     platform::openMonitor(resources::kMonitorDialog);
     hwndMain = platform::createWindow(
-        platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, true},
+        platform::FrameSetup{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, true},
         std::make_unique<MainWindow>());
     host_ = fake_->windows.find(" TORVU 1.4 ");
     nColors = 256;
@@ -430,7 +430,7 @@ TEST_F(MainCommands, ItemsOfRoutinesAndWindowsTheBuildLacksAreDisabled) {
   routines.waterSolve2D = nullptr;
   routines.morphology = nullptr;
   windowStarts = WindowStarts{};
-  platform::createWindow(platform::FrameSpec{"second", resources::kMainMenu, {}, false},
+  platform::createWindow(platform::FrameSetup{"second", resources::kMainMenu, {}, false},
                          std::make_unique<MainWindow>());
   const platform::FakeMenu &menu = fake_->windows.find("second")->fakeMenu();
   for (int id : {5445, 109, 5410, 1121, 108, 9121, 1120, 106, 107, 301, 9122, 9123, 105})

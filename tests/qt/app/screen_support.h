@@ -68,7 +68,7 @@ inline int setUpExampleChannel(const QTemporaryDir &dir) {
 inline platform::qt::FrameWindow *openMainWindow() {
   nColors = platform::screenColorCount();
   hwndMain = platform::createWindow(
-      platform::FrameSpec{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
+      platform::FrameSetup{" TORVU 1.4 ", resources::kMainMenu, {10, 270, 450, 60}, false},
       std::make_unique<MainWindow>());
   platform::qt::FrameWindow *main = nullptr;
   return QTest::qWaitFor([&] { return (main = findFrame(" TORVU 1.4 ")) != nullptr; }) ? main

@@ -78,9 +78,9 @@ class GlTest : public QObject {
 
   platform::qt::FrameWindow *open(bool cull, bool clockwise,
                                   platform::GlSurfaceKind kind = platform::GlSurfaceKind::Rgba) {
-    platform::FrameSpec spec{" TORVU OpenGL 2D ", {}, {0, 300, 400, 400}, false, nullptr, kind};
+    platform::FrameSetup setup{" TORVU OpenGL 2D ", {}, {0, 300, 400, 400}, false, nullptr, kind};
     return platform::qt::FrameWindow::of(
-        platform::createWindow(spec, std::make_unique<QuadView>(cull, clockwise)));
+        platform::createWindow(setup, std::make_unique<QuadView>(cull, clockwise)));
   }
   static QuadView &view(platform::qt::FrameWindow *frame) {
     return static_cast<QuadView &>(frame->logic());
